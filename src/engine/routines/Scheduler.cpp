@@ -1,0 +1,65 @@
+#include "engine/routines/Scheduler.h"
+
+#include "engine/scene/PerRun.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+namespace {
+
+PerRun<Scheduler> scheduler;
+
+/// Frame times are floats, so sixty frames of 1/60 s can fall a hair short of a second.
+constexpr double Tolerance = 1e-5;
+
+} // namespace
+
+Scheduler& Scheduler::Get() {
+    return *scheduler;
+}
+
+void Scheduler::Add(Detail::Fiber& fiber, Detail::WaitKind kind, float amount) {
+    const Time::State& now = Time::_state;
+    auto waiter = fiber.shared_from_this();
+    switch (kind) {
+    case Detail::WaitKind::Frames:
+        _frame.push_back({std::move(waiter), now.Frame + static_cast<std::uint64_t>(amount)});
+        break;
+    case Detail::WaitKind::Seconds:
+        _frame.push_back({std::move(waiter), now.Frame + 1, now.Now + amount - Tolerance});
+        break;
+    case Detail::WaitKind::RealSeconds:
+        _frame.push_back({std::move(waiter), now.Frame + 1, now.RealNow + amount - Tolerance, true});
+        break;
+    case Detail::WaitKind::PhysicsStep:
+        _physicsStep.push_back({std::move(waiter)});
+        break;
+    case Detail::WaitKind::EndOfFrame:
+        _endOfFrame.push_back({std::move(waiter)});
+        break;
+    }
+}
+
+void Scheduler::Run(std::vector<Entry>& queue) {
+    const Time::State& now = Time::_state;
+    _running.swap(queue);
+    for (Entry& entry : _running) {
+        if (entry.Fiber->Stopped) {
+            continue;
+        }
+        if (now.Frame < entry.Frame || (entry.Real ? now.RealNow : now.Now) < entry.Time) {
+            queue.push_back(std::move(entry));
+        } else {
+            entry.Fiber->Resume();
+        }
+    }
+    _running.clear();
+}
+
+void Scheduler::StopAll() {
+    while (!_fibers.empty()) {
+        const auto fiber = _fibers.extract(_fibers.begin());
+        fiber.value()->Stop();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/routines/Routine.h"
+
+#include <unordered_set>
+
+namespace Engine {
+
+/// Keeps the routines and tasks that wait for a frame or a time, and resumes them for `World`.
+class Scheduler {
+public:
+    static Scheduler& Get();
+
+    void Add(Detail::Fiber& fiber, Detail::WaitKind kind, float amount);
+    /// Keeps a fiber alive, whatever it waits for, until it is forgotten.
+    void Keep(std::shared_ptr<Detail::Fiber> fiber) { _fibers.insert(std::move(fiber)); }
+    void Forget(const std::shared_ptr<Detail::Fiber>& fiber) { _fibers.erase(fiber); }
+
+    void RunFrame() { Run(_frame); }
+    void RunPhysicsStep() { Run(_physicsStep); }
+    void RunEndOfFrame() { Run(_endOfFrame); }
+    void StopAll();
+
+private:
+    struct Entry {
+        std::shared_ptr<Detail::Fiber> Fiber;
+        std::uint64_t Frame = 0;
+        double Time = 0.0;
+        bool Real = false;
+    };
+
+    void Run(std::vector<Entry>& queue);
+
+    std::unordered_set<std::shared_ptr<Detail::Fiber>> _fibers;
+    std::vector<Entry> _frame;
+    std::vector<Entry> _physicsStep;
+    std::vector<Entry> _endOfFrame;
+    std::vector<Entry> _running;
+};
+
+} // namespace Engine

@@ -1,0 +1,80 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+void Transform::SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    _localRotation = glm::normalize(rotation);
+    Invalidate();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    Invalidate();
+}
+
+Vector3 Transform::Scale() const {
+    return _parent == nullptr ? _localScale : _parent->Scale() * _localScale;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(_parent == nullptr ? position : _parent->InverseTransformPoint(position));
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    SetLocalRotation(_parent == nullptr ? rotation : glm::conjugate(_parent->Rotation()) * rotation);
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion turn = AngleAxis(degrees, axis);
+    SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
+}
+
+void Transform::LookAt(Vector3 point, Vector3 up) {
+    if (const Vector3 position = Position(); !Near(point, position)) {
+        SetRotation(LookRotation(point - position, up));
+    }
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 inParent = _parent == nullptr ? world : _parent->InverseTransformPoint(world);
+    Vector3 local = glm::conjugate(_localRotation) * (inParent - _localPosition);
+    for (int axis = 0; axis < 3; ++axis) {
+        local[axis] = _localScale[axis] != 0.0f ? local[axis] / _localScale[axis] : 0.0f;
+    }
+    return local;
+}
+
+void Transform::Refresh() const {
+    _localToWorld = Compose(_localPosition, _localRotation, _localScale);
+    _rotation = _localRotation;
+    if (_parent != nullptr) {
+        _localToWorld = _parent->LocalToWorld() * _localToWorld;
+        _rotation = _parent->_rotation * _localRotation;
+    }
+    _stale = false;
+    ++_version;
+}
+
+void Transform::Invalidate() {
+    // The descendants of a stale transform are stale already.
+    if (std::exchange(_stale, true)) {
+        return;
+    }
+    for (Object* child : _object.Children()) {
+        child->GetTransform().Invalidate();
+    }
+}
+
+} // namespace Engine

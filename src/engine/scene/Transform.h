@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace Engine {
+
+class Object;
+
+/// Where an object stands. "Local" values are relative to its parent; all others are in world space and are worked
+/// out when they are read, so reading is not safe from several threads.
+class Transform : public Entity {
+public:
+    explicit Transform(Object& object) : _object(object) {}
+    Transform(const Transform&) = delete;
+
+    Object& GetObject() const { return _object; }
+    /// Null for a root.
+    Transform* Parent() const { return _parent; }
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    Vector3 LocalScale() const { return _localScale; }
+    Vector3 LocalEulerAngles() const { return ToEuler(_localRotation); }
+    void SetLocalPosition(Vector3 position);
+    void SetLocalRotation(Quaternion rotation);
+    void SetLocalScale(Vector3 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vector3(scale)); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+    Vector3 Position() const { return _parent == nullptr ? _localPosition : Vector3(LocalToWorld()[3]); }
+    Quaternion Rotation() const { return _parent == nullptr ? _localRotation : Refreshed()._rotation; }
+    /// The product of the local scales up to the root; exact unless a rotated child hangs under an uneven scale.
+    Vector3 Scale() const;
+    Vector3 EulerAngles() const { return ToEuler(Rotation()); }
+    void SetPosition(Vector3 position);
+    void SetRotation(Quaternion rotation);
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    void SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
+
+    Vector3 Right() const { return Rotation() * Axis::Right; }
+    Vector3 Up() const { return Rotation() * Axis::Up; }
+    Vector3 Forward() const { return Rotation() * Axis::Forward; }
+
+    /// Moves it in world space.
+    void Translate(Vector3 offset) { SetPosition(Position() + offset); }
+    /// Turns it about its own axes.
+    void Rotate(Vector3 degrees) { SetLocalRotation(_localRotation * FromEuler(degrees)); }
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    /// Does nothing when it stands on the point.
+    void LookAt(Vector3 point, Vector3 up = Axis::Up);
+
+    const Matrix4& LocalToWorld() const { return Refreshed()._localToWorld; }
+    Vector3 TransformPoint(Vector3 local) const { return LocalToWorld() * Vector4(local, 1.0f); }
+    /// An axis that is scaled to nothing gives 0.
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return glm::conjugate(Rotation()) * world; }
+
+    /// Differs from an earlier reading if it, or an ancestor, has been moved since.
+    std::uint32_t Version() const { return Refreshed()._version; }
+
+private:
+    friend class Object;
+
+    const Transform& Refreshed() const {
+        if (_stale) {
+            Refresh();
+        }
+        return *this;
+    }
+    void Refresh() const;
+    void Invalidate();
+
+    Object& _object;
+    Transform* _parent = nullptr;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale{1.0f};
+
+    mutable bool _stale = true;
+    mutable std::uint32_t _version = 0;
+    mutable Quaternion _rotation;
+    mutable Matrix4 _localToWorld;
+};
+
+} // namespace Engine
