@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/effects/EffectShape.h"
+#include "engine/math/Color.h"
+#include "engine/render/Listed.h"
+
+namespace Engine {
+
+class EffectBatch;
+class Texture;
+
+/// Anything made of soft, see-through quads: particles, trails, lines and sprites. A camera draws them all together,
+/// after the meshes; solid meshes hide them.
+class Effect : public Listed<Effect> {
+public:
+    /// Adds its quads for one camera.
+    virtual void Draw(EffectBatch& batch) const = 0;
+    /// Null for the built-in shapes. Each further texture in view costs a draw.
+    virtual const Texture* OwnTexture() const { return nullptr; }
+
+    /// Higher is drawn later.
+    int SortingOrder = 0;
+
+protected:
+    /// Called in each frame's effects phase, when everything has been moved.
+    virtual void Advance(float /*seconds*/) {}
+    void OnEnable() override;
+
+private:
+    struct System;
+    static PerRun<System> _system;
+};
+
+/// How an effect's quads are filled.
+struct EffectPaint {
+    EffectShape Shape = EffectShape::Glow;
+    /// Adds light; otherwise it covers what is behind it.
+    bool Additive = true;
+    /// How white the densest part of the shape burns, from 0 to about 1.
+    float Heat = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/effects/Effect.h"
+
+namespace Engine {
+
+struct ParticleLayer;
+struct ParticleRecipe;
+
+/// Plays a `ParticleRecipe`. It only notes when and where particles were born; where each is by now follows from
+/// that and a seed, and is worked out when it is drawn. An effect that nobody sees thus costs next to nothing.
+/// Deactivating it clears its particles.
+class ParticleSystem : public Effect {
+public:
+    explicit ParticleSystem(std::shared_ptr<const ParticleRecipe> recipe, bool playOnEnable = true);
+    explicit ParticleSystem(const ParticleRecipe& recipe, bool playOnEnable = true);
+
+    /// Starts a round, keeping the particles that are under way. The first are born at the end of this frame, so the
+    /// object may still be placed.
+    void Play();
+    /// No more are born; those under way live on.
+    void Stop() { _playing = false; }
+    void Clear() { _births.clear(); }
+    /// From `Play` until the round has ended or `Stop` is called.
+    bool IsPlaying() const { return _playing; }
+    /// Playing, or some particles are left.
+    bool HasParticles() const { return _playing || !_births.empty(); }
+    int ParticleCount() const;
+    const ParticleRecipe& Recipe() const { return *_recipe; }
+
+    void Draw(EffectBatch& batch) const override;
+
+    bool PlayOnEnable = true;
+    /// Destroys its object once it has played and the last particle is gone.
+    bool DestroyWhenDone = false;
+    /// The start colour: multiplies the recipe's.
+    Color Tint;
+    /// The size of `Emitter::Box`.
+    Vector3 BoxSize{1};
+    /// Keeps going while the game is paused or sped up.
+    bool UseRealTime = false;
+
+private:
+    /// Particles of one layer that were born in one frame.
+    struct Birth {
+        const ParticleLayer* Layer = nullptr;
+        double Time = 0;
+        /// They were born evenly over this many seconds before `Time`.
+        float Span = 0;
+        int Count = 0;
+        std::uint32_t Seed = 0;
+        /// Where the object stood; kept for layers in world space only.
+        Vector3 Position;
+        Vector3 Travel;
+        Quaternion Rotation;
+        float Scale = 1;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Advance(float seconds) override;
+    void Emit(const ParticleLayer& layer, double from, double to);
+    void AddBirth(const ParticleLayer& layer, int count, float span);
+    void DrawBirth(EffectBatch& batch, const Birth& birth) const;
+
+    std::shared_ptr<const ParticleRecipe> _recipe;
+    std::vector<Birth> _births;
+    double _now = 0;
+    /// Since `Play`; negative until the first frame after it.
+    double _played = 0;
+    /// Where the object stood a frame ago, if a layer needs to know.
+    std::optional<Vector3> _lastPosition;
+    bool _leavesParticles = false;
+    bool _playing = false;
+    bool _hasPlayed = false;
+};
+
+} // namespace Engine

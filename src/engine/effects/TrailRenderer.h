@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/effects/Effect.h"
+
+namespace Engine {
+
+/// A ribbon along the way that its object has come, from the start (at the object) to the end (the oldest part).
+/// It always fades out towards the end. Widths are in world units. Deactivating it clears it.
+class TrailRenderer : public Effect {
+public:
+    void Clear();
+    bool IsEmpty() const { return _points.empty(); }
+
+    void Draw(EffectBatch& batch) const override;
+
+    EffectPaint Paint{.Shape = EffectShape::Ribbon};
+    /// How many seconds each part lasts.
+    float Lifetime = 1;
+    float StartWidth = 0.1f;
+    float EndWidth = 0.03f;
+    Color StartColor;
+    Color EndColor;
+    /// Far away it is drawn no thinner than this many pixels of a picture 720 high.
+    float MinPixels = 3;
+    bool Emitting = true;
+    /// Destroys its object once nothing of the trail is left, as happens when it stands still or stops emitting.
+    bool DestroyWhenFaded = false;
+
+private:
+    struct Point {
+        Vector3 Position;
+        float Age = 0;
+        /// Nothing joins it to the point before it.
+        bool AfterGap = false;
+    };
+
+    void OnDisable() override;
+    void Advance(float seconds) override;
+    void Extend(Vector3 position);
+
+    /// The oldest first. The last one moves with the object until it is far enough from the one before.
+    std::vector<Point> _points;
+    /// Where it stood a frame ago, if it was emitting then.
+    std::optional<Vector3> _lastPosition;
+};
+
+} // namespace Engine
