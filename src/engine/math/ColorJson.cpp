@@ -12,7 +12,7 @@ void JsonCodec<Engine::Color>::Read(const Json& json, Engine::Color& color, cons
     }
     const std::optional<Engine::Color> parsed = Engine::Color::Parse(json.AsString());
     if (!parsed) {
-        throw JsonError("expected a colour such as \"#38D6FF\"");
+        RefuseJson("expected a colour such as \"#38D6FF\"");
     }
     color = *parsed;
 }
