@@ -132,6 +132,10 @@ std::vector<std::string> List(const std::string& folder, std::string_view suffix
     return names;
 }
 
+std::filesystem::path ShareFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "quorvex";
+}
+
 TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "quorvex-XXXXXX") {
     if (!::mkdtemp(_path.data())) {
         throw std::runtime_error(Failure("create the folder", _path).Message);

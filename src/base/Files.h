@@ -2,6 +2,7 @@
 
 #include "base/Result.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ Result<std::string> SetAside(const std::string& path);
 Result<> EnsureWritableFolder(const std::string& path);
 /// The names of the files in the folder that end in `suffix`, sorted. None when there is no such folder.
 std::vector<std::string> List(const std::string& folder, std::string_view suffix = {});
+
+/// The files that come with the programs (content/, fonts/, flags/): ../share/quorvex, seen from the executable.
+std::filesystem::path ShareFolder();
 
 /// A new, empty folder that goes with all its contents when this object does.
 class TemporaryFolder {

@@ -1,0 +1,60 @@
+#include "app/MainLoop.h"
+
+#include "app/Application.h"
+#include "app/Display.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/scene/Time.h"
+#include "engine/window/FramePacer.h"
+
+namespace Quorvex {
+namespace {
+
+/// For when the game names no rate and the display does not hold the loop back either.
+constexpr int HighestFrameRate = 240;
+constexpr int MinimizedFrameRate = 15;
+
+int FrameRate(const Engine::Window::Status& status) {
+    if (status.Minimized) {
+        return MinimizedFrameRate;
+    }
+    return Engine::Time::TargetFrameRate() > 0 ? Engine::Time::TargetFrameRate() : HighestFrameRate;
+}
+
+/// Whether the game wants to be started again.
+bool PlayOneRun(AppOptions options, Display& display) {
+    Engine::Window& window = display.GetWindow();
+    options.Size = window.PixelSize();
+    Application application(std::move(options));
+    Engine::World& world = application.GetWorld();
+    window.ConnectClipboard();
+
+    Engine::FramePacer pacer;
+    Engine::Window::Status status;
+    while (!world.WantsQuit()) {
+        const float seconds = pacer.NextFrame(FrameRate(status));
+        status = window.PumpEvents();
+        if (status.CloseRequested) {
+            return false;
+        }
+        world.SetFocus(status.Focused);
+        application.Step(seconds);
+        if (!status.Minimized) {
+            display.Draw();
+            window.Present();
+        }
+    }
+    return world.WantsRestart();
+}
+
+} // namespace
+
+void PlayInWindow(AppOptions options) {
+    Display display(options.Size, false);
+    const Engine::AudioDevice audio;
+    options.Mixer = audio.Output();
+    while (PlayOneRun(options, display)) {
+        ++options.Seed;
+    }
+}
+
+} // namespace Quorvex

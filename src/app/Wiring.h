@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/AppOptions.h"
+
+#include <filesystem>
+
+namespace Engine {
+class Scenes;
+class World;
+} // namespace Engine
+
+namespace Quorvex {
+
+std::filesystem::path ContentFolder();
+
+// The steps by which an `Application` wires a run, in their order.
+
+/// Providers.cpp: what `Engine::Service<T>()` gives.
+void ProvideServices(Engine::World& world, const AppOptions& options);
+/// Assets.cpp: what asset ids stand for.
+void RegisterAssets();
+/// SceneList.cpp: the scenes that can be loaded by name.
+void RegisterScenes(Engine::Scenes& scenes);
+/// Connections.cpp: joins what a lower layer raises to the upper layer that answers it.
+void MakeConnections(const AppOptions& options);
+/// SceneList.cpp.
+void LoadFirstScene(Engine::Scenes& scenes);
+
+} // namespace Quorvex
