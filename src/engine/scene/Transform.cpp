@@ -72,6 +72,9 @@ void Transform::Invalidate() {
     if (std::exchange(_stale, true)) {
         return;
     }
+    if (_moveFlag != nullptr) {
+        *_moveFlag = true;
+    }
     for (Object* child : _object.Children()) {
         child->GetTransform().Invalidate();
     }

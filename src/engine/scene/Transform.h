@@ -59,6 +59,8 @@ public:
 
     /// Differs from an earlier reading if it, or an ancestor, has been moved since.
     std::uint32_t Version() const { return Refreshed()._version; }
+    /// Raises the flag at the first move after each reading of `Version`. There is one such flag: the physics has it.
+    void ReportMovesTo(bool* flag) { _moveFlag = flag; }
 
 private:
     friend class Object;
@@ -74,6 +76,7 @@ private:
 
     Object& _object;
     Transform* _parent = nullptr;
+    bool* _moveFlag = nullptr;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1.0f};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+
+/// The run's live colliders with their shapes in world space, packed so that a query can sweep them all in a few
+/// microseconds. In each physics step it eases overlapping bodies apart. Internal to the physics folder.
+class PhysicsScene {
+public:
+    struct Proxy {
+        bool IsNear(Vector3 center, float radius) const {
+            const float reach = Radius + radius;
+            return SquaredLength(Volume.Center - center) <= reach * reach;
+        }
+
+        float Radius = 0.0f;
+        Shape Volume;
+        Collider* Owner = nullptr;
+        /// The transform's version that `Volume` was taken at.
+        std::optional<std::uint32_t> Version;
+    };
+
+    static PhysicsScene& Get();
+
+    PhysicsScene();
+
+    void Add(Collider& collider);
+    void Remove(const Collider& collider);
+    void Reshape(const Collider& collider);
+    /// Every live collider, brought up to date.
+    std::span<const Proxy> Current();
+
+private:
+    /// A collider that takes part in the pushing.
+    struct Solid {
+        float MinX = 0.0f;
+        const Proxy* Of = nullptr;
+        Rigidbody* Body = nullptr;
+        /// 0 for one that stands fast.
+        float InverseMass = 0.0f;
+    };
+
+    void PushApart();
+    bool GatherSolids();
+    static void Push(const Solid& a, const Solid& b);
+
+    std::vector<Proxy> _proxies;
+    std::vector<Solid> _solids;
+    /// Raised by the colliders' transforms when they move.
+    bool _outdated = false;
+};
+
+} // namespace Engine
