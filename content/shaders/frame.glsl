@@ -1,7 +1,6 @@
 // What every shader knows of the camera and the light. FrameUniforms in View.cpp mirrors it.
 layout(std140) uniform Frame {
     mat4 uToClip;
-    mat4 uFromClip;
     vec4 uEye; // w: 1 in perspective, 0 in an orthographic view
     vec4 uRight;
     vec4 uUp;

@@ -3,9 +3,11 @@
 VARYING vec3 vDirection;
 
 #ifdef VERTEX
+uniform mat4 uClipToSky;
+
 void main() {
     gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 1.0, 1.0);
-    vDirection = (uFromClip * gl_Position).xyz;
+    vDirection = (uClipToSky * gl_Position).xyz;
 }
 #endif
 
