@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace Base {
+class JsonFields;
+}
+
 namespace Engine {
 
 /// One voice of a recipe: a waveform that is played once, or for every note of a tune. Times are in seconds and
@@ -44,6 +48,8 @@ struct SoundLayer {
     float Drive = 0.0f;
     /// From -1 (left) to 1 (right).
     float Pan = 0.0f;
+
+    void Fields(Base::JsonFields& fields);
 };
 
 /// How to synthesise one sound or piece of music.
@@ -58,6 +64,8 @@ struct SoundRecipe {
     /// Each playing is up to this many semitones off, so that a salvo does not sound mechanical.
     float PitchSpread = 0.0f;
     std::vector<SoundLayer> Layers;
+
+    void Fields(Base::JsonFields& fields);
 };
 
 } // namespace Engine
