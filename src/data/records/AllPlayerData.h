@@ -51,7 +51,7 @@ struct FileMetadata {
 };
 
 /// Everything that is stored for a player. Its parts are stored apart, each under a key of its own.
-struct AllPlayerData {
+struct AllPlayerData : std::enable_shared_from_this<AllPlayerData> {
     Quorvex::PlayerData PlayerData;
     /// Never null.
     std::shared_ptr<Quorvex::PlayerDataPublic> PlayerDataPublic = std::make_shared<Quorvex::PlayerDataPublic>();

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/framework/PersistentSceneSingleton.h"
+#include "data/GameContent.h"
+#include "data/records/PlayerDataPublic.h"
+#include "engine/assets/Assets.h"
+#include "engine/routines/Task.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+struct Sprite;
+} // namespace Engine
+
+namespace Quorvex {
+
+class Quest;
+
+/// The run's catalogue: all of `GameContent`, and the few lists about opponents that change during play.
+class GameDataManager : public PersistentSceneSingleton<GameDataManager>, public GameContent {
+public:
+    /// Loads the game's own content. Throws `std::runtime_error`, naming file and entry, when that is broken.
+    GameDataManager();
+    explicit GameDataManager(GameContent content) : GameContent(std::move(content)) {}
+    GameDataManager(const GameDataManager&) = delete;
+
+    /// Has further content files read and checked with the rest. Call it before the run's first scene is built.
+    static void AddContentLoader(Loader loader);
+
+    /// The given asset, or else the one with that id, loaded within this call.
+    template <class T>
+    static std::shared_ptr<T> GetReference(std::shared_ptr<T> obj, const std::string& referencePath) {
+        return obj ? obj : Engine::Assets::Get().LoadNow<T>(referencePath);
+    }
+
+    // Each parses a JSON array of texts on a worker. Text that does not parse leaves its list as it was.
+    Engine::Task<> LoadUsernames(std::string text);
+    Engine::Task<> LoadShipNames(std::string text);
+
+    /// Remembers an arena opponent, also for later runs. A full list starts afresh.
+    void AddPastOpponent(const std::string& id);
+
+    /// The main daily quest, the daily quests, then the others. Defined with the quests.
+    std::vector<std::shared_ptr<const Quest>> GetAllQuests() const;
+    /// Sets `PersistentData::EnemyData` to a new bot for that battle. Defined with the opponents.
+    void InitBotForProgressBattle(int progressLevel);
+
+    /// For bots and their ships; empty until they have been parsed.
+    std::vector<std::string> Usernames;
+    std::vector<std::string> ShipNames;
+    std::vector<std::shared_ptr<PlayerDataPublic>> OtherPLayersDataList;
+    std::vector<std::string> PastOpponents;
+    /// By player id.
+    std::map<std::string, std::shared_ptr<const Engine::Sprite>> DownloadedProfilePictures;
+    int ConsecutiveWins = 0;
+    int ConsecutiveLosses = 0;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    Engine::Task<> LoadNames(std::string text, std::vector<std::string> GameDataManager::* list);
+    void LoadPastOpponents();
+};
+
+} // namespace Quorvex
