@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Quorvex::Protocol {
+
+/// A request's name follows this prefix.
+inline constexpr std::string_view ApiPath = "/api/";
+/// Upload and download addresses begin with this prefix. They are relative to the backend's own address.
+inline constexpr std::string_view FilesPath = "/files/";
+inline constexpr std::string_view HealthPath = "/health";
+
+inline constexpr std::size_t MaxRequestBytes = 1024 * 1024;
+inline constexpr std::size_t MaxPictureBytes = 256 * 1024;
+inline constexpr std::size_t MaxFileBytes = 8 * 1024 * 1024;
+
+inline constexpr int StatusOk = 200;
+
+enum class HttpMethod { Get, Post, Put };
+
+/// What travels to the backend, over HTTP or within the process.
+struct WireRequest {
+    HttpMethod Method = HttpMethod::Get;
+    std::string Path;
+    /// The session ticket, sent as "Authorization: Bearer"; empty before a login and for files.
+    std::string Ticket;
+    std::string Body;
+};
+
+/// What travels back.
+struct WireReply {
+    /// The HTTP status; 0 when no answer came, and `Body` then says why.
+    int Status = 0;
+    std::string Body;
+
+    bool Succeeded() const { return Status == StatusOk; }
+};
+
+inline WireRequest HealthCheck() {
+    return {.Method = HttpMethod::Get, .Path = std::string(HealthPath)};
+}
+
+/// Fetches a `DownloadUrl`; the reply's body is the file.
+inline WireRequest Download(std::string address) {
+    return {.Method = HttpMethod::Get, .Path = std::move(address)};
+}
+
+/// Puts a file's bytes to an `UploadUrl`.
+inline WireRequest Upload(std::string address, std::string bytes) {
+    return {.Method = HttpMethod::Put, .Path = std::move(address), .Body = std::move(bytes)};
+}
+
+} // namespace Quorvex::Protocol

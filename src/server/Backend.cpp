@@ -1,0 +1,208 @@
+#include "server/Backend.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "server/RequestHandler.h"
+#include "server/WorkQueue.h"
+#include "server/arena/HouseOpponents.h"
+#include "server/arena/Seasons.h"
+#include "server/files/FileAddresses.h"
+
+#include <future>
+#include <thread>
+
+namespace Quorvex::Server {
+
+using namespace Protocol;
+
+namespace {
+
+/// Bounds how long the first request of a transaction waits for the last.
+constexpr std::size_t MaxStepsPerCommit = 64;
+/// Each takes 64 MB while it hashes a password.
+constexpr int SlowThreads = 2;
+constexpr std::size_t MaxWaitingSlowWork = 64;
+
+struct Job {
+    Step Next;
+    Backend::ReplyHandler OnReply;
+    Server::Outcome Outcome;
+};
+
+Catalogue LoadCatalogue(const std::filesystem::path& contentFolder) {
+    Base::Result<Catalogue> catalogue = Catalogue::Load(contentFolder.string());
+    if (!catalogue) {
+        throw std::runtime_error(catalogue.Message());
+    }
+    return std::move(*catalogue);
+}
+
+Outcome Refused(ErrorCode code, std::string message) {
+    return {.Reply = ErrorReply(code, std::move(message)), .IsRefusal = true};
+}
+
+Outcome Failed(const std::exception& error) {
+    Base::Log::Error("The backend failed: {}", error.what());
+    return Refused(ErrorCode::InternalError, "The server could not complete the request.");
+}
+
+} // namespace
+
+class Backend::Worker {
+public:
+    explicit Worker(BackendOptions options)
+        : _options(std::move(options)), _catalogue(LoadCatalogue(_options.ContentFolder)), _store(_options.DataFolder) {
+        if (!_options.Clock) {
+            _options.Clock = std::make_shared<Base::SystemClock>();
+        }
+        Populate();
+        _threads.emplace_back(&Worker::ServeSteps, this);
+        for (int i = 0; i < SlowThreads; ++i) {
+            _threads.emplace_back(&Worker::ServeSlowWork, this);
+        }
+    }
+
+    ~Worker() {
+        WaitUntilIdle();
+        _steps.Close();
+        _slowWork.Close();
+    }
+
+    void Submit(WireRequest request, ReplyHandler onReply) {
+        {
+            const std::scoped_lock lock(_mutex);
+            ++_unanswered;
+        }
+        Step first = [this, request = std::move(request)](Context& context) {
+            return _handler.Handle(context, request);
+        };
+        _steps.Add({.Next = std::move(first), .OnReply = std::move(onReply)});
+    }
+
+    void WaitUntilIdle() {
+        std::unique_lock lock(_mutex);
+        _becameIdle.wait(lock, [this] { return _unanswered == 0; });
+    }
+
+private:
+    Context MakeContext() {
+        return {_store, _catalogue, _catalogue.Tables, _options, _addresses, _options.Clock->Now()};
+    }
+
+    void Populate() {
+        Context context = MakeContext();
+        _store.Database.Begin();
+        const bool isNewDatabase = !_store.Arena.SeasonEnd();
+        if (isNewDatabase && _options.HouseOpponents) {
+            AddHouseOpponents(context);
+        }
+        TurnSeasonIfDue(context);
+        _store.Database.Commit();
+    }
+
+    void ServeSteps() {
+        for (auto jobs = _steps.Take(MaxStepsPerCommit); !jobs.empty(); jobs = _steps.Take(MaxStepsPerCommit)) {
+            RunInOneTransaction(jobs);
+            for (Job& job : jobs) {
+                PassOn(std::move(job));
+            }
+        }
+    }
+
+    void RunInOneTransaction(std::vector<Job>& jobs) {
+        try {
+            Context context = MakeContext();
+            _store.Database.Begin();
+            TurnSeasonIfDue(context);
+            for (Job& job : jobs) {
+                _store.Database.BeginStep();
+                job.Outcome = Run(job.Next, context);
+                if (job.Outcome.IsRefusal) {
+                    _store.Database.UndoStep();
+                } else {
+                    _store.Database.KeepStep();
+                }
+            }
+            _store.Database.Commit();
+        } catch (const std::exception& error) {
+            _store.Database.Rollback();
+            const Outcome failure = Failed(error);
+            for (Job& job : jobs) {
+                job.Outcome = failure;
+            }
+        }
+    }
+
+    /// Takes its own copy of the context, so that one step's caller never reaches the next.
+    static Outcome Run(const Step& step, Context context) {
+        try {
+            return step(context);
+        } catch (const Refusal& refusal) {
+            return Refused(refusal.Code, refusal.what());
+        } catch (const std::exception& error) {
+            return Failed(error);
+        }
+    }
+
+    void PassOn(Job job) {
+        if (job.Outcome.SlowWork) {
+            if (_slowWork.Size() < MaxWaitingSlowWork) {
+                _slowWork.Add(std::move(job));
+                return;
+            }
+            job.Outcome = Refused(ErrorCode::ServerBusy, "The server is busy. Try again.");
+        }
+        std::exchange(job.OnReply, nullptr)(std::move(job.Outcome.Reply));
+        const std::scoped_lock lock(_mutex);
+        if (--_unanswered == 0) {
+            _becameIdle.notify_all();
+        }
+    }
+
+    void ServeSlowWork() {
+        for (auto jobs = _slowWork.Take(1); !jobs.empty(); jobs = _slowWork.Take(1)) {
+            Job& job = jobs.front();
+            try {
+                job.Next = job.Outcome.SlowWork();
+            } catch (const std::exception& error) {
+                job.Next = [failure = Failed(error)](Context&) { return failure; };
+            }
+            _steps.Add(std::move(job));
+        }
+    }
+
+    BackendOptions _options;
+    const Catalogue _catalogue;
+    const FileAddresses _addresses;
+    const RequestHandler _handler;
+    Store _store;
+
+    WorkQueue<Job> _steps;
+    WorkQueue<Job> _slowWork;
+    std::mutex _mutex;
+    std::condition_variable _becameIdle;
+    int _unanswered = 0;
+    /// Last, so that they are joined before the rest goes.
+    std::vector<std::jthread> _threads;
+};
+
+Backend::Backend(BackendOptions options) : _worker(std::make_unique<Worker>(std::move(options))) {}
+
+Backend::~Backend() = default;
+
+void Backend::Submit(WireRequest request, ReplyHandler onReply) {
+    _worker->Submit(std::move(request), std::move(onReply));
+}
+
+WireReply Backend::Handle(WireRequest request) {
+    const auto promise = std::make_shared<std::promise<WireReply>>();
+    std::future<WireReply> future = promise->get_future();
+    Submit(std::move(request), [promise](WireReply reply) { promise->set_value(std::move(reply)); });
+    return future.get();
+}
+
+void Backend::WaitUntilIdle() {
+    _worker->WaitUntilIdle();
+}
+
+} // namespace Quorvex::Server

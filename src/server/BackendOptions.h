@@ -1,0 +1,35 @@
+#pragma once
+
+#include "protocol/Names.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Base {
+class Clock;
+}
+
+namespace Quorvex::Server {
+
+class TokenVerifier;
+
+/// How one backend is set up.
+struct BackendOptions {
+    /// Holds the database; it is created when it is missing.
+    std::filesystem::path DataFolder;
+    /// The game's content folder, for the tables and the prices.
+    std::filesystem::path ContentFolder;
+    /// The computer's clock when absent.
+    std::shared_ptr<const Base::Clock> Clock;
+    /// Without one, every Google, Apple and Facebook token is refused.
+    std::shared_ptr<const TokenVerifier> SignInVerifier;
+    /// Whether a new database gets the arena's house opponents.
+    bool HouseOpponents = true;
+    /// The two-letter code given to a player who has chosen no country; may be empty.
+    std::string DefaultCountry;
+    /// The title-data key of the balancing tables.
+    std::string GameDataID = Protocol::DefaultGameDataID;
+};
+
+} // namespace Quorvex::Server

@@ -1,0 +1,58 @@
+#include "server/RequestHandler.h"
+
+#include "server/accounts/Accounts.h"
+#include "server/files/FileTransfer.h"
+
+namespace Quorvex::Server {
+
+using namespace Protocol;
+
+namespace {
+
+Base::Json ReadBody(const WireRequest& request) {
+    return request.Body.empty() ? Base::Json::Object() : Required(Base::Json::Parse(request.Body));
+}
+
+} // namespace
+
+RequestHandler::RequestHandler() {
+    for (const auto add : {AddLoginRoutes, AddLinkingRoutes, AddProfileRoutes, AddUserDataRoutes, AddEnergyRoutes,
+                           AddTimerRoutes, AddProgressRoutes, AddShipRoutes, AddArenaRoutes, AddLeaderboardRoutes,
+                           AddFriendRoutes, AddChallengeRoutes, AddPushRoutes, AddFileRoutes}) {
+        add(_routes);
+    }
+}
+
+Outcome RequestHandler::Handle(Context& context, const WireRequest& request) const {
+    const std::string_view path = request.Path;
+    if (request.Method == HttpMethod::Post && path.starts_with(ApiPath)) {
+        return HandleApi(context, path.substr(ApiPath.size()), request);
+    }
+    if (request.Method == HttpMethod::Get && path == HealthPath) {
+        return {.Reply = DataReply(Base::Json::Object({{"status", "ok"}}))};
+    }
+    if (request.Method == HttpMethod::Get && path.starts_with(FilesPath)) {
+        return {.Reply = {.Status = StatusOk, .Body = DownloadFile(context, path)}};
+    }
+    Require(request.Method == HttpMethod::Put && path.starts_with(FilesPath), "There is nothing at this address.",
+            ErrorCode::UnknownRequest);
+    ReceiveUpload(context, path, request.Body);
+    return AnswerWith(EmptyResult{});
+}
+
+Outcome RequestHandler::HandleApi(Context& context, std::string_view name, const WireRequest& request) const {
+    Require(request.Body.size() <= MaxRequestBytes, "The request is too large.", ErrorCode::RequestTooLarge);
+    if (name == ExecuteCloudScriptRequest::RequestName) {
+        context.Caller = Authenticate(context, request.Ticket);
+        return _routes.RunFunction(context,
+                                   Required(Base::FromJson<ExecuteCloudScriptRequest>(ReadBody(request), ClientJson)));
+    }
+    const Routes::RequestRoute* route = _routes.FindRequest(name);
+    Require(route != nullptr, "There is no request of this name.", ErrorCode::UnknownRequest);
+    if (route->Access == Access::LoggedIn) {
+        context.Caller = Authenticate(context, request.Ticket);
+    }
+    return route->Serve(context, ReadBody(request));
+}
+
+} // namespace Quorvex::Server

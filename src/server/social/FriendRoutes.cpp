@@ -1,0 +1,95 @@
+#include "protocol/FriendFunctions.h"
+#include "protocol/SocialRequests.h"
+#include "server/Routes.h"
+#include "server/accounts/Accounts.h"
+#include "server/social/Friends.h"
+
+namespace Quorvex::Server {
+
+using namespace Protocol;
+
+namespace {
+
+/// Friends and sent requests together. Received requests count apart, so that strangers cannot use up this room.
+constexpr int MaxFriends = 100;
+constexpr int MaxReceivedRequests = 100;
+
+const char* TagOf(Friendship state) {
+    switch (state) {
+    case Friendship::RequestSent:
+        return FriendTag::RequestReceiver;
+    case Friendship::RequestReceived:
+        return FriendTag::RequestSender;
+    case Friendship::Confirmed:
+        break;
+    }
+    return FriendTag::Confirmed;
+}
+
+void RequireRoomForFriend(Context& context) {
+    FriendTable& friends = context.Store.Friends;
+    const int taken =
+        friends.Count(context.Caller, Friendship::Confirmed) + friends.Count(context.Caller, Friendship::RequestSent);
+    Require(taken < MaxFriends, "FriendListIsFull");
+}
+
+GetFriendsListResult GetFriendsList(Context& context, const GetFriendsListRequest& request) {
+    GetFriendsListResult result;
+    for (const FriendRow& row : context.Store.Friends.All(context.Caller)) {
+        const PlayerRow player = context.Store.Players.Get(row.Friend);
+        FriendInfo entry{.FriendPlayFabId = player.Id,
+                         .TitleDisplayName = player.DisplayName.value_or(""),
+                         .Tags = {TagOf(row.State)},
+                         .Profile = ProfileOf(context.Store, player, request.ProfileConstraints)};
+        if (context.Store.Friends.CountChallenges(context.Caller, row.Friend) > 0) {
+            entry.Tags.emplace_back(FriendTag::Challenged);
+        }
+        result.Friends.push_back(std::move(entry));
+    }
+    return result;
+}
+
+FunctionSuccessResult SendFriendRequest(Context& context, const SendFriendRequestArguments& arguments) {
+    FriendTable& friends = context.Store.Friends;
+    const PlayerKey other = FindOtherPlayer(context, arguments.friendPlayFabId);
+    const std::optional<Friendship> state = friends.Find(context.Caller, other);
+    Require(state != Friendship::Confirmed, "AlreadyFriends");
+    Require(!state, "RequestAlreadyPending");
+    RequireRoomForFriend(context);
+    Require(friends.Count(other, Friendship::RequestReceived) < MaxReceivedRequests, "PlayerHasTooManyRequests");
+
+    friends.Set(context.Caller, other, Friendship::RequestSent);
+    friends.Set(other, context.Caller, Friendship::RequestReceived);
+    context.Store.Push.Add(other, PushFunction::ReceiveFriendRequest);
+    return {};
+}
+
+FunctionSuccessResult AcceptFriendRequest(Context& context, const AcceptFriendRequestArguments& arguments) {
+    FriendTable& friends = context.Store.Friends;
+    const PlayerKey other = FindOtherPlayer(context, arguments.friendPlayFabId);
+    Require(friends.Find(context.Caller, other) == Friendship::RequestReceived, "RequestNotFound");
+    RequireRoomForFriend(context);
+
+    friends.Set(context.Caller, other, Friendship::Confirmed);
+    friends.Set(other, context.Caller, Friendship::Confirmed);
+    context.Store.Push.Add(other, PushFunction::ReceiveAcceptedFriendRequest);
+    return {};
+}
+
+FunctionSuccessResult DenyFriendRequest(Context& context, const DenyFriendRequestArguments& arguments) {
+    const PlayerKey other = FindOtherPlayer(context, arguments.friendPlayFabId);
+    Require(context.Store.Friends.Find(context.Caller, other).has_value(), "FriendNotFound");
+    context.Store.Friends.Remove(context.Caller, other);
+    return {};
+}
+
+} // namespace
+
+void AddFriendRoutes(Routes& routes) {
+    routes.AddRequest(GetFriendsList);
+    routes.AddFunction(SendFriendRequest);
+    routes.AddFunction(AcceptFriendRequest);
+    routes.AddFunction(DenyFriendRequest);
+}
+
+} // namespace Quorvex::Server

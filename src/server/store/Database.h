@@ -1,0 +1,118 @@
+#pragma once
+
+#include "server/store/Keys.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
+
+namespace Quorvex::Server {
+
+/// Marks a value as bytes rather than text.
+struct Blob {
+    std::string_view Bytes;
+};
+
+/// One run of a prepared statement, which goes back to its database when this ends.
+class Query {
+public:
+    template <class... Values>
+    explicit Query(SQLite::Statement& statement, const Values&... values) : _statement(statement) {
+        [[maybe_unused]] int index = 0;
+        (Bind(++index, values), ...);
+    }
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    /// Moves to the next row; false after the last.
+    bool Next();
+
+    std::int64_t Integer(int column) const;
+    std::string Text(int column) const;
+    PlayerKey Player(int column) const { return PlayerKey{Integer(column)}; }
+    std::optional<std::int64_t> OptionalInteger(int column) const;
+    std::optional<std::string> OptionalText(int column) const;
+
+private:
+    void Bind(int index, std::int64_t value);
+    void Bind(int index, PlayerKey value);
+    void Bind(int index, std::string_view value);
+    void Bind(int index, Blob value);
+
+    SQLite::Statement& _statement;
+};
+
+/// The SQLite file, used by one thread at a time. A commit is on disk when it returns. Failures throw.
+class Database {
+public:
+    /// Opens the file, creating it when it is missing.
+    explicit Database(const std::string& file);
+    ~Database();
+
+    /// `sql` must be a literal: its address finds the prepared statement again.
+    template <class... Values>
+    Query Select(const char* sql, const Values&... values) {
+        return Query(Prepare(sql), values...);
+    }
+
+    /// Runs a statement that gives no rows, and returns how many rows it changed.
+    template <class... Values>
+    int Run(const char* sql, const Values&... values) {
+        Select(sql, values...).Next();
+        return Changes();
+    }
+
+    /// The first column of the first row, if there is a row.
+    template <class... Values>
+    std::optional<std::int64_t> Integer(const char* sql, const Values&... values) {
+        Query query = Select(sql, values...);
+        return query.Next() ? query.OptionalInteger(0) : std::nullopt;
+    }
+
+    template <class... Values>
+    std::optional<std::string> Text(const char* sql, const Values&... values) {
+        Query query = Select(sql, values...);
+        return query.Next() ? query.OptionalText(0) : std::nullopt;
+    }
+
+    template <class... Values>
+    std::optional<PlayerKey> Player(const char* sql, const Values&... values) {
+        Query query = Select(sql, values...);
+        return query.Next() ? std::optional(query.Player(0)) : std::nullopt;
+    }
+
+    template <class... Values>
+    int Count(const char* sql, const Values&... values) {
+        return static_cast<int>(Integer(sql, values...).value_or(0));
+    }
+
+    void RunScript(const std::string& statements);
+    std::int64_t LastInsertedRow() const;
+
+    void Begin();
+    void Commit();
+    /// Does nothing when SQLite has already abandoned the transaction.
+    void Rollback() noexcept;
+
+    /// A step is a part of a transaction that can be undone by itself.
+    void BeginStep();
+    void KeepStep();
+    void UndoStep();
+
+private:
+    SQLite::Statement& Prepare(const char* sql);
+    int Changes() const;
+
+    std::unique_ptr<SQLite::Database> _connection;
+    std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> _statements;
+};
+
+} // namespace Quorvex::Server

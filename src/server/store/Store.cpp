@@ -1,0 +1,22 @@
+#include "server/store/Store.h"
+
+#include "server/store/Migrations.h"
+
+namespace Quorvex::Server {
+
+namespace {
+
+std::string PrepareFile(const std::filesystem::path& folder) {
+    if (std::filesystem::create_directories(folder)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+    return (folder / Store::FileName).string();
+}
+
+} // namespace
+
+Store::Store(const std::filesystem::path& folder) : Database(PrepareFile(folder)) {
+    Migrate(Database);
+}
+
+} // namespace Quorvex::Server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/store/Keys.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Quorvex::Server {
+
+class Database;
+
+/// Each player's saved texts, by key.
+class UserDataTable {
+public:
+    explicit UserDataTable(Database& database) : _database(database) {}
+
+    std::optional<std::string> Find(PlayerKey player, std::string_view key);
+    std::map<std::string, std::string> All(PlayerKey player);
+    void Set(PlayerKey player, std::string_view key, std::string_view value);
+    void Remove(PlayerKey player, std::string_view key);
+
+private:
+    Database& _database;
+};
+
+} // namespace Quorvex::Server
