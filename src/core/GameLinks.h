@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/routines/Task.h"
+#include "engine/scene/Event.h"
+
+#include <functional>
+#include <string>
+
+namespace Quorvex {
+
+/// What the core needs to know of the backend client.
+struct BackendState {
+    bool Exists = false;
+    /// The client is the one that serves a new player from local files.
+    bool Offline = false;
+    bool LoggedIn = false;
+    std::string MyPlayFabID;
+};
+
+/// Every call that `core` and `data` make to the layers above them, which they may not include. Each is named after
+/// the operation that answers it, and is connected for the run in app/ConnectLinks.cpp. An event that nobody has
+/// joined does nothing; a question that nobody has taken over has the answer given here.
+struct GameLinks {
+    using Action = std::function<void()>;
+    using Text = const std::string&;
+
+    static GameLinks& Get();
+
+    // NetworkConnectivityInfoBox
+    std::function<void(Action onSuccess)> CheckConnectivity = [](const Action& onSuccess) { onSuccess(); };
+
+    // PlayfabManager
+    std::function<BackendState()> Backend = [] { return BackendState(); };
+    /// Sets `UpdateDataAfterLoginFlag`.
+    Engine::Event<> UpdateDataAfterLogin;
+    /// With no callbacks.
+    Engine::Event<> Login;
+    /// Of the run's player, with no callbacks.
+    std::function<Engine::Task<>()> SetPlayerData = Done;
+    /// `SetCountryCode` with flag id -1 and no code.
+    std::function<Engine::Task<>()> DetectCountryCode = Done;
+    Engine::Event<> DeletePlayer;
+    /// The player's id and the JSON of the public record.
+    Engine::Event<Text, Text> CreateOrReplacePlayerData_MongoDB;
+    /// The statistic's name and its new value.
+    Engine::Event<Text, int> UpdatePlayerStatistics;
+    /// The energy to add and the cap; with the time update, without a completion action or an overlay.
+    Engine::Event<int, int> AddEnergy;
+    Engine::Event<bool> SetRewardedVideoAvailability;
+    Engine::Event<bool> SetDailyBonusAvailability;
+
+    // AvatarUI
+    Engine::Event<> RefreshAvatar;
+
+    // QuestManager
+    Engine::Event<> LoadSavedQuests;
+
+    // TutorialTaskManager
+    std::function<bool(Text id)> IsTutorialTaskComplete = [](Text) { return false; };
+    Engine::Event<> CheckSpecialCases;
+
+    // HighlightsManager
+    Engine::Event<Text> DeactivateHighlight;
+
+private:
+    static Engine::Task<> Done();
+};
+
+} // namespace Quorvex
