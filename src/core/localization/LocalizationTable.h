@@ -1,14 +1,12 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <array>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Base {
-class Json;
-} // namespace Base
 
 namespace Quorvex {
 
@@ -17,14 +15,17 @@ class LocalizationTable {
 public:
     static constexpr std::array<std::string_view, 4> Translations{"DE", "FR", "RU", "JP"};
 
-    /// Adds the entries of a document; `source` names it in messages. Where a key is known, its first texts stay.
-    void Merge(const Base::Json& document, std::string_view source);
+    /// Merges the folder's JSON files in the order of their names. A file that cannot be read is logged and left out.
+    static LocalizationTable Load(const std::string& folder);
+
+    /// Adds a document's entries; `source` names it in messages. Where a text is already known, the first one stays.
+    Base::Result<> Merge(std::string_view jsonText, std::string_view source);
     /// Null when there is no such text.
     const std::string* Find(std::string_view key, std::string_view language) const;
     bool Contains(std::string_view key) const { return _entries.contains(key); }
 
-    /// One line for each missing translation, unknown language, key with blanks around it, and text whose
-    /// placeholders differ from its key's.
+    /// One line for each document left out, missing translation, unknown language, key with blanks around it, and text
+    /// whose placeholders differ from its key's.
     std::vector<std::string> Check() const;
 
 private:
@@ -33,7 +34,10 @@ private:
         std::map<std::string, std::string, std::less<>> Texts;
     };
 
+    static std::vector<std::string> FaultsOf(const std::string& key, const Entry& entry);
+
     std::map<std::string, Entry, std::less<>> _entries;
+    std::vector<std::string> _unreadable;
 };
 
 } // namespace Quorvex
