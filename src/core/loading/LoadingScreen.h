@@ -4,6 +4,8 @@
 
 namespace Engine {
 class Camera;
+class CanvasGroup;
+class Graphic;
 class Image;
 class MeshRenderer;
 class RenderTexture;
@@ -59,17 +61,18 @@ private:
     std::shared_ptr<Engine::RenderTexture> _rendTex;
     Engine::Ref<Engine::Camera> _RendCamera;
     Engine::Ref<Engine::Image> _RawImage;
+    /// What is drawn on the canvas itself, and fades as the cover dissolves.
+    Engine::Ref<Engine::CanvasGroup> _Elements;
     Engine::Ref<Engine::Object> _LoadingCircle;
     Engine::Ref<Engine::Text> _loadingMainText;
     Engine::Ref<Engine::Text> loadingText;
     Engine::Ref<Engine::Object> _LoadingBar;
-    Engine::Ref<Engine::Image> progressImage;
+    Engine::Ref<Engine::Graphic> progressImage;
     /// Whole dissolves a second.
     float _AnimSpeed = 5.0f;
 
     bool canClose = false;
     std::function<void()> _OnAnimStartFinish;
-    bool _initialized = false;
     float _minActiveTime = 0.0f;
     /// Shown, and not yet released by `Close`.
     bool _screenActive = false;

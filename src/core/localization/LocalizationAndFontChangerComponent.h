@@ -36,10 +36,10 @@ private:
     Engine::Ref<Engine::Text> _textObj;
     Engine::Ref<LocalizationComponent> _localizationComponent;
     std::string _key;
+    /// Also the upper end of the automatic sizing.
     float _originalSize = 0.0f;
     bool _originalAllCaps = false;
     float _originalAutoSizeMin = 0.0f;
-    float _originalAutoSizeMax = 0.0f;
     bool _originalAutoSizingEnabled = false;
     bool setupComplete = false;
     Engine::Ref<ScrollText> _scrollTextInstance;

@@ -8,11 +8,14 @@
 
 namespace Quorvex {
 
+class ContentReader;
+
 /// Applies a graphics preset and a frame rate, keeps the player's choice, and brings each new scene in line with it.
 class QualityManager : public PersistentSceneSingleton<QualityManager> {
 public:
-    /// Adds it to `object`, with the presets of the game's content.
-    static QualityManager& Build(Engine::Object& object);
+    static std::vector<QualitySetting> ReadPresets(ContentReader& content);
+
+    explicit QualityManager(std::vector<QualitySetting> presets) : QualitySettingsList(std::move(presets)) {}
 
     /// Empty until the benchmark or the player has chosen.
     std::optional<QualitySettingsAndFpsData> QualitySettingsAndFps;

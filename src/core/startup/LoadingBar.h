@@ -3,7 +3,7 @@
 #include "core/framework/SceneSingleton.h"
 
 namespace Engine {
-class Image;
+class Graphic;
 class RectTransform;
 } // namespace Engine
 
@@ -25,7 +25,7 @@ private:
     /// The glow: it starts at the bar's left end and reaches 70 units past the fill.
     Engine::Ref<Engine::RectTransform> _Highlight;
     Engine::Ref<Engine::RectTransform> _Container;
-    Engine::Ref<Engine::Image> _FillImage;
+    Engine::Ref<Engine::Graphic> _FillImage;
     /// Whole bars a second.
     float _Speed = 2.0f;
     float _targetProgress = 0.0f;

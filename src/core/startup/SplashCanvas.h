@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class Image;
+class CanvasGroup;
 } // namespace Engine
 
 namespace Quorvex {
@@ -20,7 +20,7 @@ private:
 
     /// A child: it is hidden for the first frame.
     Engine::Ref<Engine::Object> _GameSplashScreen;
-    Engine::Ref<Engine::Image> _GameSplashRenderer;
+    Engine::Ref<Engine::CanvasGroup> _GameSplashRenderer;
     /// From 1, gone, to 0, whole.
     float _Disolve = 1.0f;
     float _animationSeconds = 0.8f;

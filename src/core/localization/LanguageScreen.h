@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/framework/Popup.h"
+
+namespace Quorvex {
+
+/// The popup that holds the language list.
+class LanguageScreen : public Popup<LanguageScreen> {};
+
+} // namespace Quorvex

@@ -1,0 +1,13 @@
+#include "core/startup/SplashSceneManager.h"
+
+#include "core/localization/Localization.h"
+#include "core/startup/InitializationController.h"
+
+namespace Quorvex {
+
+void SplashSceneManager::OnStart() {
+    Localization::LoadLocalizationData();
+    InitializationController::Instance->Init();
+}
+
+} // namespace Quorvex
