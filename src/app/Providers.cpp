@@ -9,6 +9,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "platform/notifications/DesktopNotifications.h"
 
 #include <stdexcept>
 
@@ -61,6 +62,7 @@ void ProvideServices(Engine::World& world, const AppOptions& options) {
     world.Provide<CredentialStore>(options.Unattended ? std::make_unique<CredentialStore>()
                                                       : CredentialStore::OpenSystem(folder));
     world.Provide<HttpClient>(HttpClient::Create());
+    world.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());
     if (options.Mixer) {
         world.Provide<Engine::Mixer>(options.Mixer);
     }

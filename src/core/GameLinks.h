@@ -18,7 +18,7 @@ struct BackendState {
 };
 
 /// Every call that `core` and `data` make to the layers above them, which they may not include. Each is named after
-/// the operation that answers it, and is connected for the run in app/ConnectLinks.cpp. An event that nobody has
+/// the operation that answers it, and is connected for the run in app/Connections.cpp. An event that nobody has
 /// joined does nothing; a question that nobody has taken over has the answer given here.
 struct GameLinks {
     using Action = std::function<void()>;
@@ -48,6 +48,10 @@ struct GameLinks {
     Engine::Event<int, int> AddEnergy;
     Engine::Event<bool> SetRewardedVideoAvailability;
     Engine::Event<bool> SetDailyBonusAvailability;
+
+    // ShipModel
+    /// `EnableOutline` on every model of the loaded scenes.
+    Engine::Event<bool> EnableOutlines;
 
     // AvatarUI
     Engine::Event<> RefreshAvatar;

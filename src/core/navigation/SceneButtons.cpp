@@ -27,15 +27,15 @@ void Button_LoadShopScene::OnClick() {
 
 void Button_LoadResearchScene::OnClick() {
     if (GameLinks::Get().IsTutorialTaskComplete("LevelUp_lvl2")) {
-GameLinks::Get().DeactivateHighlight.Raise("ResearchTab");
-SceneLoader::LoadScene(SceneNames::Research);
-}
+        GameLinks::Get().DeactivateHighlight.Raise("ResearchTab");
+        SceneLoader::LoadScene(SceneNames::Research);
+    }
 }
 
 void Button_LoadMapScene::OnClick() {
     if (GameLinks::Get().IsTutorialTaskComplete("LevelUp_lvl3")) {
-SceneLoader::LoadScene(SceneNames::Map);
-}
+        SceneLoader::LoadScene(SceneNames::Map);
+    }
 }
 
 } // namespace Quorvex

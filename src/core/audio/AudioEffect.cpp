@@ -1,0 +1,36 @@
+#include "core/audio/AudioEffect.h"
+
+#include "core/audio/AudioContoller.h"
+#include "core/loading/AssetReferenceExtention.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/camera/Camera.h"
+
+namespace Quorvex {
+
+void AudioEffect::OnEnable() {
+    if (PlayOnStart) {
+        Play();
+    }
+}
+
+void AudioEffect::Play() {
+    constexpr float WorldVolume = 0.3f;
+    if (IgnoreDistance) {
+        PlayAt(Volume);
+    } else if (const Engine::Camera* camera = Engine::Camera::Main()) {
+        const float distance = glm::distance(GetTransform().Position(), camera->GetTransform().Position());
+        const float factor = 1.0f - Engine::InverseLerp(minDistance, maxDistance, distance);
+        if (factor > 0.0f) {
+            PlayAt(factor * Volume * WorldVolume);
+        }
+    }
+}
+
+void AudioEffect::PlayAt(float volume) {
+    if (AudioContoller::Instance) {
+        AssetReferenceExtention::GetAsset(
+            ClipRef, [volume](const auto& clip) { AudioContoller::Instance->PlaySFX(clip, volume); }, this);
+    }
+}
+
+} // namespace Quorvex

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/assets/AssetReference.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class AudioClip;
+} // namespace Engine
+
+namespace Quorvex {
+
+/// A one-shot sound at a place in the world: the farther from the main camera, the quieter.
+class AudioEffect : public Engine::Component {
+public:
+    // In world units: full volume up to the first, silence from the second.
+    static constexpr float minDistance = 2.0f;
+    static constexpr float maxDistance = 25.0f;
+
+    explicit AudioEffect(Engine::AssetReference<Engine::AudioClip> clip = {}, float volume = 1.0f)
+        : ClipRef(std::move(clip)), Volume(volume) {}
+
+    void Play();
+
+    Engine::AssetReference<Engine::AudioClip> ClipRef;
+    /// Plays whenever it is enabled.
+    bool PlayOnStart = false;
+    float Volume;
+    bool IgnoreDistance = false;
+
+private:
+    void OnEnable() override;
+    void PlayAt(float volume);
+};
+
+} // namespace Quorvex
