@@ -25,9 +25,9 @@ void main() {
     float above = Saturate((0.995 - height) / (0.995 - ground));
     float across = min(height / ground, 1.0);
     float grazing = 1.0 - sqrt(1.0 - across * across * 0.97);
-    float density = above * above * above * (0.08 + 1.2 * grazing * grazing);
+    float density = above * above * above * (0.1 + 0.95 * grazing * grazing);
     float day = smoothstep(-0.55, 0.55, dot(vFromCentre, vToSun) + 0.35 * Saturate(dot(sight, vToSun)) * grazing);
     float amount = density * (0.2 + 0.8 * day) * vColor.a;
-    oColor = vec4((vColor.rgb + 0.25 * density * day) * amount, 0.45 * amount);
+    oColor = vec4((0.85 * vColor.rgb + 0.15 * density * day) * amount, 0.85 * amount);
 }
 #endif

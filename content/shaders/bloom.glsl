@@ -12,7 +12,9 @@ vec3 At(vec2 offset) {
 
 vec3 Bright(vec2 offset) {
     vec3 color = At(offset);
-    return color * smoothstep(uThreshold, 1.0, max(color.r, max(color.g, color.b)));
+    // Taking out some of the white makes the glow as colourful as its source seems.
+    float white = min(color.r, min(color.g, color.b));
+    return (color - 0.45 * white) * smoothstep(uThreshold, 1.0, max(color.r, max(color.g, color.b)));
 }
 
 void main() {

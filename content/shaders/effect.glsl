@@ -1,4 +1,4 @@
-// Particles, trails, lines and sprites. Colours are premultiplied, so glows (alpha 0) and smoke share one draw.
+// Particles, trails, lines and sprites. Colours are premultiplied, so glows (little alpha) and smoke share one draw.
 #include "frame.glsl"
 
 VARYING vec4 vColor;

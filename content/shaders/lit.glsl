@@ -20,10 +20,12 @@ void main() {
     vec3 toFill = normalize(0.75 * uUp.xyz - 0.35 * uRight.xyz - 0.55 * uForward.xyz);
     float key = Saturate((dot(normal, uToKey.xyz) + 0.1) / 1.1);
     float fill = Saturate(0.3 + 0.7 * dot(normal, toFill));
-    vec3 light = uAmbientColor.rgb + uKeyColor.rgb * key + uFillColor.rgb * fill * (1.0 - 0.55 * key);
+    vec3 light = uAmbientColor.rgb + uKeyColor.rgb * key + uFillColor.rgb * fill * (1.0 - 0.7 * key);
     float glint = pow(Saturate(dot(normal, normalize(uToKey.xyz + toEye))), 24.0) * aChannels.z;
     float rim = pow(1.0 - Saturate(dot(normal, toEye)), 3.0) * (0.35 + Peak(paint));
-    vec3 color = paint * light + uKeyColor.rgb * glint * 0.6 + uRimColor.rgb * rim;
+    vec3 color = paint * light + uKeyColor.rgb * glint * 0.45 + uRimColor.rgb * rim;
+    // Highlights roll off below the bloom threshold, so that only what shines by itself glows.
+    color /= sqrt(0.62 + 1.05 * Peak(color) * Peak(color));
 
     // The side's band glows a little, so that friend and foe differ in the shade too.
     float glow = max(emission, 0.55 * side);

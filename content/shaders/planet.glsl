@@ -22,11 +22,11 @@ void main() {
     vec4 surface = texture(uTexture, vLocal);
     float day = smoothstep(-0.18, 0.75, vAngles.x);
     float night = 1.0 - smoothstep(-0.2, 0.12, vAngles.x);
-    vec3 light = uKeyColor.rgb * day * (0.65 + 0.3 * Saturate(vAngles.y)) + uAmbientColor.rgb * 0.75;
+    vec3 light = uKeyColor.rgb * day * (0.46 + 0.22 * Saturate(vAngles.y)) + uAmbientColor.rgb * 0.7;
     float sheen = Saturate(vAngles.z);
     sheen *= sheen * sheen;
     sheen *= sheen * sheen;
-    vec3 color = surface.rgb * light * (1.0 + 0.25 * sheen) + uParameters[3].rgb * surface.a * night;
+    vec3 color = surface.rgb * light * (1.0 + 0.12 * sheen) + uParameters[3].rgb * surface.a * night;
     oColor = vec4(color, 1.0);
 }
 #endif

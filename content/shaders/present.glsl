@@ -34,7 +34,7 @@ void main() {
     oColor = At(vec2(0.0));
 #endif
 #ifdef BLOOM
-    oColor.rgb += texture(uBloom, vUv).rgb * uIntensity * (1.0 - 0.6 * oColor.rgb);
+    oColor.rgb += texture(uBloom, vUv).rgb * uIntensity * (1.0 - oColor.rgb);
 #endif
 }
 #endif

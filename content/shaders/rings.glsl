@@ -29,7 +29,7 @@ void main() {
     vec4 color = mix(uParameters[0], uParameters[1], Bands(across * 5.0 + 60.0));
     float opacity = color.a * vToSun.w * density * smoothstep(0.0, 0.08, across) * smoothstep(0.0, 0.06, 1.0 - across);
     float fromAxis = length(vLocal.xyz - vToSun.xyz * min(dot(vLocal.xyz, vToSun.xyz), 0.0));
-    float sunlit = 0.12 + 0.88 * smoothstep(0.94, 1.04, fromAxis / planetRadius);
+    float sunlit = 0.1 + 0.62 * smoothstep(0.94, 1.04, fromAxis / planetRadius);
     oColor = vec4(color.rgb * sunlit, 1.0) * opacity;
 }
 #endif

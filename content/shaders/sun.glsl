@@ -20,8 +20,8 @@ void main() {
     float fade = Saturate(1.0 - radius);
     vec2 direction = vPlace / radius;
     float rays = sin(direction.x * 9.0 + uTime * 0.15) * sin(direction.y * 13.0 - uTime * 0.11);
-    float corona = 1.5 / (1.0 + inDiscs * inDiscs * (0.75 + 0.13 * rays * Saturate(inDiscs - 1.0)));
-    float disc = 1.0 - smoothstep(0.6, 1.25, inDiscs);
+    float corona = 1.15 / (1.0 + inDiscs * inDiscs * (0.75 + 0.13 * rays * Saturate(inDiscs - 1.0)));
+    float disc = 1.0 - smoothstep(0.35, 1.2, inDiscs);
     vec3 color = vColor.rgb * (corona * fade + 0.34 * fade * fade) + disc * 0.8;
     oColor = vec4(color * vColor.a, 0.0);
 }

@@ -64,8 +64,8 @@ Texel Sample(EffectShape shape, Vector2 point) {
                 0.85f + 0.15f * billow};
     }
     case EffectShape::Fire: {
-        const float billow = Billows(point * 1.9f + 11.0f);
-        return {Within(radius - 0.24f * billow, 0.15f, 0.85f) * Within(radius, 0.8f, 1) * (0.8f + 0.3f * billow)};
+        const float billow = Billows(point * 1.5f + 11.0f);
+        return {Within(radius - 0.2f * billow, 0.2f, 0.85f) * Within(radius, 0.8f, 1) * (0.82f + 0.2f * billow)};
     }
     case EffectShape::Shard: {
         const float outside = std::max(

@@ -5,6 +5,8 @@
 namespace Engine {
 namespace {
 
+/// Added light also hides a little of what is behind it, so that a pile of glows keeps its hue and does not turn white.
+constexpr float GlowCover = 0.6f;
 constexpr float FaintestAlpha = 1 / 255.0f;
 /// A quad fades away as it grows from the first to the second of these multiples of the picture's height. Flying
 /// through an explosion thus neither blinds the player nor fills the screen fifty times over.
@@ -88,7 +90,8 @@ void EffectBatch::EndRibbon(const EffectPaint& paint) {
 
 void EffectBatch::AddRung(Vector3 centre, Vector3 half, const Rect& uv, float v, Color tint, const EffectPaint& paint) {
     const float alpha = Clamp01(tint.A);
-    const Vector4 color(Vector3(tint.R, tint.G, tint.B) * alpha, paint.Additive ? 0 : alpha);
+    const float cover = paint.Additive ? GlowCover * Clamp01(std::max({tint.R, tint.G, tint.B})) : 1;
+    const Vector4 color(Vector3(tint.R, tint.G, tint.B) * alpha, cover * alpha);
     _vertices.push_back({centre - half, {uv.Min.x, v, paint.Heat * alpha}, color});
     _vertices.push_back({centre + half, {uv.Max.x, v, paint.Heat * alpha}, color});
 }

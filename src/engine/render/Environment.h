@@ -14,8 +14,8 @@ public:
     struct Colors {
         Color Key{1, 0.94f, 0.84f};
         /// Comes from above the camera.
-        Color Fill{0.42f, 0.5f, 0.66f};
-        Color Ambient{0.14f, 0.16f, 0.24f};
+        Color Fill{0.4f, 0.48f, 0.62f};
+        Color Ambient{0.12f, 0.14f, 0.21f};
         Color Rim{0.12f, 0.2f, 0.32f};
     };
 
@@ -37,8 +37,8 @@ public:
 class PostProcessVolume : public Listed<PostProcessVolume> {
 public:
     /// How bright a pixel's strongest channel must be before it glows, below 1.
-    float BloomThreshold = 0.72f;
-    float BloomIntensity = 0.9f;
+    float BloomThreshold = 0.78f;
+    float BloomIntensity = 0.55f;
 };
 
 } // namespace Engine

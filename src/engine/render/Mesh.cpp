@@ -26,7 +26,7 @@ const MeshPtr& Mesh::Cube() {
 }
 
 const MeshPtr& Mesh::Sphere() {
-    static const MeshPtr mesh = MeshBuilder().Sphere({}, 0.5f, 24).Build();
+    static const MeshPtr mesh = MeshBuilder().Sphere({}, 0.5f, 28).Build();
     return mesh;
 }
 

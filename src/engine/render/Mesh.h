@@ -29,7 +29,7 @@ public:
 
     // Shared white shapes, one unit across and centred.
     static const MeshPtr& Cube();
-    /// Smooth, 528 triangles: shields and lenses.
+    /// Smooth, 728 triangles: shields and lenses.
     static const MeshPtr& Sphere();
     /// Smooth, 3,968 triangles: planets and their air.
     static const MeshPtr& Globe();

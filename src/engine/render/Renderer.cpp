@@ -198,6 +198,10 @@ void Renderer::DrawFrame(Vector2Int size) {
     _pipeline->DrawFrame(size);
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 Picture Renderer::ReadPixels() {
     Picture picture = Read(_pipeline->Screen);
     for (int y = 0; y < picture.Height / 2; ++y) {

@@ -31,6 +31,8 @@ public:
 
     /// Draws into the default framebuffer, which is `size` pixels large. The caller swaps.
     void DrawFrame(Base::Vector2Int size);
+    /// Waits until the frame is really drawn, for measuring.
+    void Finish();
     /// The frame just drawn; call it before swapping.
     Picture ReadPixels();
     Picture ReadPixels(const RenderTexture& texture);
