@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "battle/opponents/BotAutomaticConfigurator.h"
+#include "core/GameLinks.h"
 #include "core/framework/SingletonExecutionManager.h"
 #include "engine/scene/World.h"
 #include "platform/HttpClient.h"
@@ -9,6 +11,7 @@ namespace Quorvex {
 void MakeConnections([[maybe_unused]] const AppOptions& options) {
     Engine::World::Current().AddSystem(Engine::Phase::Input, [] { Engine::Service<Platform::HttpClient>().Poll(); });
     SingletonExecutionManager::OnRuntimeInitialization();
+    GameLinks::Get().AutoEquip.AddUnowned(BotAutomaticConfigurator::AutoEquip);
 }
 
 } // namespace Quorvex

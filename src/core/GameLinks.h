@@ -8,6 +8,9 @@
 
 namespace Quorvex {
 
+struct PlayerData;
+struct ShipData;
+
 /// What the core needs to know of the backend client.
 struct BackendState {
     bool Exists = false;
@@ -48,10 +51,38 @@ struct GameLinks {
     Engine::Event<int, int> AddEnergy;
     Engine::Event<bool> SetRewardedVideoAvailability;
     Engine::Event<bool> SetDailyBonusAvailability;
+    /// The overlay's id.
+    Engine::Event<Text> ActivateServerLoadingFullScreen;
+    Engine::Event<Text> DeactivateServerLoadingFullScreen;
+    /// With `startCall` false.
+    std::function<Engine::Task<>(Action onSuccess)> ConfigureAllTimers = [](const Action&) { return Done(); };
+    /// Stores the run's `JourneySaveDatas`, with no callbacks.
+    Engine::Event<> UpdateJourney;
+    /// `GetLeaderboardForPlayerPlayfab`. The callback gets the position, from 0, of the first entry that has
+    /// `MyPlayFabID`, and does not run without one.
+    Engine::Event<const std::function<void(int)>&> GetOwnLeaderboardPosition;
+
+    // FirebaseManager
+    /// The new level and the experience.
+    Engine::Event<int, int> LogLevelUp;
+    /// The journey's name and how many of its elements are completed.
+    Engine::Event<Text, int> LogJourneyMissions;
+
+    // CurrencyUI::RefreshAll, EnergyBarUI::UpdateAllBars and PlayerLevelUI::RefreshAll
+    Engine::Event<> RefreshCurrencies;
+    Engine::Event<> UpdateEnergyBars;
+    Engine::Event<> RefreshPlayerLevels;
+
+    // LevelUpScreen
+    /// False when the scene has none.
+    std::function<bool()> OpenLevelUpScreen = [] { return false; };
 
     // ShipModel
     /// `EnableOutline` on every model of the loaded scenes.
     Engine::Event<bool> EnableOutlines;
+
+    // BotAutomaticConfigurator
+    Engine::Event<ShipData&, const PlayerData&> AutoEquip;
 
     // AvatarUI
     Engine::Event<> RefreshAvatar;
@@ -62,8 +93,11 @@ struct GameLinks {
     // TutorialTaskManager
     std::function<bool(Text id)> IsTutorialTaskComplete = [](Text) { return false; };
     Engine::Event<> CheckSpecialCases;
+    Engine::Event<Text> CompleteTutorialTask;
+    Engine::Event<Text> StartTutorialTask;
 
     // HighlightsManager
+    Engine::Event<Text> ActivateHighlight;
     Engine::Event<Text> DeactivateHighlight;
 
 private:
