@@ -3,7 +3,7 @@
 namespace Quorvex {
 namespace {
 
-/// What a "$type" may name outside the reward lists.
+/// All that a "$type" may name.
 constexpr std::string_view TitleDataTypes[] = {
     "DataHolder",
     "TemplateShipStatsData",
@@ -23,6 +23,12 @@ constexpr std::string_view TitleDataTypes[] = {
     "QuestSaveData",
     "SerializableColor",
     "ShipComponentData",
+    "CoinReward",
+    "CrystalReward",
+    "ExperienceReward",
+    "EnergyReward",
+    "SkipAdsReward",
+    "ShipComponentReward",
 };
 
 template <class Row>
