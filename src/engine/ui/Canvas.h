@@ -81,6 +81,8 @@ private:
     float _planeDistance = 100.0f;
     Vector2 _referenceSize{1920.0f, 1080.0f};
     std::optional<int> _sortOrder;
+    /// Its transform holds a pose that `FitToScreen` gave it.
+    bool _fitted = false;
 };
 
 } // namespace Engine

@@ -18,6 +18,8 @@ public:
 
     /// The length that its content wants along an axis (0 is x, 1 is y), for layout.
     virtual float PreferredLength(int /*axis*/) const { return 0.0f; }
+    /// How far a layout group may squeeze it.
+    virtual float MinLength(int axis) const { return PreferredLength(axis); }
     virtual void Paint(Brush& brush) const = 0;
 
     Engine::Color Color;

@@ -79,7 +79,7 @@ public:
     Vector2 LocalToScreen(Vector2 localPoint) const;
     /// The smallest upright rectangle around it on the screen.
     Rect ScreenRect() const;
-    bool ContainsScreenPoint(Vector2 screenPoint) const { return LocalRect().Contains(ScreenToLocal(screenPoint)); }
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
     /// Moves the pivot to what is seen at `screenPoint`.
     void SetScreenPosition(Vector2 screenPoint);
 
@@ -91,6 +91,7 @@ public:
 
 private:
     friend class Layout;
+    friend RectTransform& RectOf(Object& object);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -103,7 +104,6 @@ private:
     Rect ParentArea() const;
     Vector2 AnchorPoint(const Rect& parentArea) const;
     void SetLength(int axis, float length);
-    void GiveSize(Vector2 size);
     RectTransform& Dock(Anchor edge, float thickness, Insets insets);
 
     Vector2 _anchorMin{0.5f};

@@ -64,7 +64,7 @@ private:
     float NormalizedPosition(int axis) const;
     void SetNormalizedPosition(int axis, float position);
     float Glide(int axis, float position, const Rect& limits, float seconds);
-    void PlaceThumb();
+    void PlaceThumb(const Rect& limits);
 
     Vector2 _velocity;
     /// What is left to travel of the wheel's notches.
@@ -72,7 +72,6 @@ private:
     Vector2 _dragStartPointer;
     Vector2 _dragStartPosition;
     Vector2 _lastPosition;
-    Rect _lastLimits;
     bool _dragging = false;
 };
 

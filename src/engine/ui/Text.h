@@ -80,6 +80,7 @@ public:
     std::size_t CaretAt(float localX) const;
 
     float PreferredLength(int axis) const override;
+    float MinLength(int axis) const override;
     void Paint(Brush& brush) const override;
 
     /// A copy just below the letters, which keeps them readable over a scene.

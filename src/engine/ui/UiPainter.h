@@ -21,6 +21,9 @@ public:
 
 private:
     class Implementation;
+
+    Implementation& ImplementationOn(Gl::Device& device);
+
     std::unique_ptr<Implementation> _implementation;
 };
 
