@@ -155,7 +155,8 @@ void Canvas::FitToScreen() {
     const Transform& eye = camera->GetTransform();
     const Matrix4 projection = camera->ProjectionMatrix();
     const float viewHeight = 2.0f * (projection * Vector4(0.0f, 0.0f, _planeDistance, 1.0f)).w / projection[1].y;
-    Pose(GetTransform(), eye.Position() + eye.Forward() * _planeDistance, eye.Rotation(), scale * viewHeight / pixels.y);
+    Pose(GetTransform(), eye.Position() + eye.Forward() * _planeDistance, eye.Rotation(),
+         scale * viewHeight / pixels.y);
 }
 
 } // namespace Engine

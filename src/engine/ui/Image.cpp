@@ -17,7 +17,8 @@ void PaintIcon(Brush& brush, char32_t icon, const Rect& area, Color color) {
     FontLibrary& fonts = FontLibrary::Current();
     const Glyph glyph = fonts.Find(Font::Icons, icon);
     const float size = std::min(area.Width(), area.Height());
-    brush.DrawGlyph(glyph, area.Center() - Vector2(glyph.Advance / 2.0f, fonts.Middle(Font::Icons)) * size, size, color);
+    brush.DrawGlyph(glyph, area.Center() - Vector2(glyph.Advance / 2.0f, fonts.Middle(Font::Icons)) * size, size,
+                    color);
 }
 
 void PaintSliced(Brush& brush, const Sprite& sprite, const Rect& area, Color color) {
@@ -26,10 +27,12 @@ void PaintSliced(Brush& brush, const Sprite& sprite, const Rect& area, Color col
     // A rectangle that is smaller than the frame shrinks it.
     const Vector2 scale = area.Size() / glm::max(area.Size(), low + high);
     const std::array<Vector2, 4> cuts{area.Min, area.Min + low * scale, area.Max - high * scale, area.Max};
-    const std::array<Vector2, 4> parts{Vector2(0.0f), low / sprite.NativeSize, 1.0f - high / sprite.NativeSize, Vector2(1.0f)};
+    const std::array<Vector2, 4> parts{Vector2(0.0f), low / sprite.NativeSize, 1.0f - high / sprite.NativeSize,
+                                       Vector2(1.0f)};
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
-            brush.DrawPicture(*sprite.Texture, sprite.NativeSize, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
+            brush.DrawPicture(*sprite.Texture, sprite.NativeSize,
+                              {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
                               {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}}, color);
         }
     }

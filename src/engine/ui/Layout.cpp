@@ -82,7 +82,7 @@ void Layout::UpdateCanvases() {
     CanvasRegistry::Get().FitAllToScreen();
     for (int round = 0; round < MaxRounds && !queue->Roots.empty(); ++round) {
         std::vector<Ref<Object>> roots = std::exchange(queue->Roots, {});
-        std::ranges::stable_sort(roots, {}, DepthOf);
+        std::ranges::sort(roots, {}, DepthOf);
         for (const Ref<Object>& root : roots) {
             if (root && root->IsActive()) {
                 std::erase(queue->Roots, root);
@@ -135,7 +135,8 @@ void Layout::PlaceChild(RectTransform& child, int axis, float start, float lengt
 
 void Layout::Arrange(RectTransform& rect, int axis) {
     const Object& object = rect.GetObject();
-    if (const auto* fitter = Enabled<ContentSizeFitter>(&object); fitter && fitter->Fits(axis) && !IsGroupMember(object)) {
+    if (const auto* fitter = Enabled<ContentSizeFitter>(&object);
+        fitter && fitter->Fits(axis) && !IsGroupMember(object)) {
         rect.SetLength(axis, Measure(rect, axis).Preferred);
     }
     auto* group = Enabled<LayoutGroup>(&object);

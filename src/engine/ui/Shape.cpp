@@ -17,7 +17,9 @@ int StepsFor(float radiusPixels) {
 /// Leaves out a point that falls on its neighbour, so that every edge has a direction.
 void AddPoint(std::vector<Vector2>& points, Vector2 point, float pixelsPerUnit) {
     constexpr float ShortestEdgePixels = 0.05f;
-    const auto isApart = [&](Vector2 other) { return glm::distance(point, other) * pixelsPerUnit > ShortestEdgePixels; };
+    const auto isApart = [&](Vector2 other) {
+        return glm::distance(point, other) * pixelsPerUnit > ShortestEdgePixels;
+    };
     if (points.empty() || (isApart(points.back()) && isApart(points.front()))) {
         points.push_back(point);
     }
@@ -32,14 +34,15 @@ void TraceCorners(const Rect& area, const std::array<Vector2, 4>& radii, bool ro
         const Vector2 center = area.Center() + Sides[corner] * (area.Size() * 0.5f - radius);
         const int steps = round ? StepsFor(std::max(radius.x, radius.y) * pixelsPerUnit) : 1;
         for (int step = 0; step <= steps; ++step) {
-            const float angle = Pi - QuarterTurn * (static_cast<float>(corner) + static_cast<float>(step) / static_cast<float>(steps));
+            const float angle =
+                Pi - QuarterTurn * (static_cast<float>(corner) + static_cast<float>(step) / static_cast<float>(steps));
             AddPoint(points, center + Vector2(std::cos(angle), std::sin(angle)) * radius, pixelsPerUnit);
         }
     }
 }
 
 void TracePolygon(const Rect& area, std::initializer_list<Vector2> fractions, std::vector<Vector2>& points) {
-    for (const Vector2 fraction : fractions) {
+    for (const Vector2& fraction : fractions) {
         points.push_back(area.Min + fraction * area.Size());
     }
 }
@@ -151,14 +154,17 @@ void Shape::Trace(const Rect& area, float pixelsPerUnit, std::vector<Vector2>& p
     switch (Form) {
     case ShapeForm::Rectangle:
     case ShapeForm::Rounded:
-        return TraceCorners(area, {radius(Corners.TopLeft), radius(Corners.TopRight), radius(Corners.BottomRight), radius(Corners.BottomLeft)},
+        return TraceCorners(area,
+                            {radius(Corners.TopLeft), radius(Corners.TopRight), radius(Corners.BottomRight),
+                             radius(Corners.BottomLeft)},
                             Form == ShapeForm::Rounded, pixelsPerUnit, points);
     case ShapeForm::Circle:
         return TraceCorners(area, {half, half, half, half}, true, pixelsPerUnit, points);
     case ShapeForm::Diamond:
         return TracePolygon(area, {{0.5f, 1.0f}, {1.0f, 0.5f}, {0.5f, 0.0f}, {0.0f, 0.5f}}, points);
     case ShapeForm::Hexagon:
-        return TracePolygon(area, {{0.5f, 1.0f}, {1.0f, 0.75f}, {1.0f, 0.25f}, {0.5f, 0.0f}, {0.0f, 0.25f}, {0.0f, 0.75f}}, points);
+        return TracePolygon(
+            area, {{0.5f, 1.0f}, {1.0f, 0.75f}, {1.0f, 0.25f}, {0.5f, 0.0f}, {0.0f, 0.25f}, {0.0f, 0.75f}}, points);
     case ShapeForm::Triangle:
         return TracePolygon(area, {{0.5f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}}, points);
     }
@@ -182,7 +188,8 @@ void Shape::Paint(Brush& brush) const {
         painter.Glow(GlowSize, Premultiplied(GlowColor));
     }
     const bool outlined = OutlineWidth > 0.0f && OutlineColor.A > 0.0f;
-    if (Form == ShapeForm::Rectangle && points.size() == 4 && Corners.TopLeft <= 0.0f && !outlined && Thickness <= 0.0f && brush.IsOnPixelGrid()) {
+    if (Form == ShapeForm::Rectangle && points.size() == 4 && Corners.TopLeft <= 0.0f && !outlined &&
+        Thickness <= 0.0f && brush.IsOnPixelGrid()) {
         painter.Inside({});
         return;
     }

@@ -126,8 +126,8 @@ bool Text::Overflows() const {
 }
 
 bool Text::HasMissingGlyphs() const {
-    return std::ranges::any_of(Shaped().Letters(),
-                               [](const Letter& letter) { return letter.Glyph.Index == 0 && letter.Character != U'\n'; });
+    return std::ranges::any_of(
+        Shaped().Letters(), [](const Letter& letter) { return letter.Glyph.Index == 0 && letter.Character != U'\n'; });
 }
 
 void Text::SetCaret(std::optional<std::size_t> index, bool lit) {
@@ -188,7 +188,8 @@ void Text::PaintLetters(Brush& brush, Vector2 offset, std::optional<Engine::Colo
         const float height = block.HeightOf({&line, 1});
         const float middle = top - height / 2.0f;
         const float baseline = middle - fonts.Middle(_style.Font) * size * line.Scale;
-        float x = shown.Min.x + offset.x + std::max(shown.Width() - line.Width * size, 0.0f) * PointOf(_style.Alignment).x;
+        float x =
+            shown.Min.x + offset.x + std::max(shown.Width() - line.Width * size, 0.0f) * PointOf(_style.Alignment).x;
         for (const Letter& letter : block.Letters().subspan(line.First, line.End - line.First)) {
             const float em = size * letter.Scale;
             const float y = letter.Glyph.Face == Font::Icons ? middle - fonts.Middle(Font::Icons) * em : baseline;

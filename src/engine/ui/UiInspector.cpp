@@ -72,8 +72,8 @@ std::optional<Kind> ControlKindOf(const Object& object) {
         if (dynamic_cast<const ScrollRect*>(component)) {
             return Kind::ScrollView;
         }
-        if (dynamic_cast<const IPointerClickHandler*>(component) || dynamic_cast<const IPointerDownHandler*>(component) ||
-            dynamic_cast<const IDragHandler*>(component)) {
+        if (dynamic_cast<const IPointerClickHandler*>(component) ||
+            dynamic_cast<const IPointerDownHandler*>(component) || dynamic_cast<const IDragHandler*>(component)) {
             kind = Kind::OtherControl;
         }
     }
@@ -86,9 +86,13 @@ std::optional<Item> DescribeText(const GraphicList& graphics, const Entry& entry
         return std::nullopt;
     }
     const Rect place = BoundsOf(text->ShownRect(), [&](Vector2 point) { return text->GetRect().LocalToScreen(point); });
-    Item item{.Owner = &text->GetObject(), .Text = text->ShownText(), .Source = text->GetText(),
-              .Place = Clipped(graphics, entry, place), .Interactable = TakesInput(text->GetObject()),
-              .Overflows = text->Overflows(), .MissingGlyphs = text->HasMissingGlyphs()};
+    Item item{.Owner = &text->GetObject(),
+              .Text = text->ShownText(),
+              .Source = text->GetText(),
+              .Place = Clipped(graphics, entry, place),
+              .Interactable = TakesInput(text->GetObject()),
+              .Overflows = text->Overflows(),
+              .MissingGlyphs = text->HasMissingGlyphs()};
     if (item.Place.IsEmpty() || (item.Text.empty() && !item.MissingGlyphs)) {
         return std::nullopt;
     }
@@ -126,7 +130,8 @@ std::optional<Item> DescribeObject(const GraphicList& graphics, Object& object, 
 /// The objects at and above the entry that have not been seen yet, outermost first.
 std::vector<Object*> NewObjects(const Entry& entry, std::unordered_set<const Object*>& seen) {
     std::vector<Object*> objects;
-    for (Object* object = &entry.Graphic->GetObject(); object && seen.insert(object).second; object = object->Parent()) {
+    for (Object* object = &entry.Graphic->GetObject(); object && seen.insert(object).second;
+         object = object->Parent()) {
         objects.insert(objects.begin(), object);
     }
     return objects;

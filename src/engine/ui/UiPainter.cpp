@@ -44,8 +44,9 @@ UiPainter::UiPainter() = default;
 UiPainter::~UiPainter() = default;
 
 bool UiPainter::HasCanvases(const Camera& camera) {
-    return std::ranges::any_of(CanvasRegistry::Get().Canvases(),
-                               [&](const Canvas* canvas) { return &canvas->Root() == canvas && IsDrawnBy(*canvas, camera); });
+    return std::ranges::any_of(CanvasRegistry::Get().Canvases(), [&](const Canvas* canvas) {
+        return &canvas->Root() == canvas && IsDrawnBy(*canvas, camera);
+    });
 }
 
 void UiPainter::DrawInCamera(Gl::Device& device, const Camera& camera, const CanvasPass& pass) {

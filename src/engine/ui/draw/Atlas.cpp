@@ -22,7 +22,8 @@ Picture Shrink(const Picture& source, Vector2Int size) {
             Vector4 sum;
             for (int row = static_cast<int>(cover.Min.y); row < end.y; ++row) {
                 for (int column = static_cast<int>(cover.Min.x); column < end.x; ++column) {
-                    const Vector2 share = cover.Intersection(Rect::FromSize(Vector2(column, row), Vector2(1.0f))).Size();
+                    const Vector2 share =
+                        cover.Intersection(Rect::FromSize(Vector2(column, row), Vector2(1.0f))).Size();
                     const Vector4 pixel = source.At(column, row);
                     sum += Vector4(Vector3(pixel), 1.0f) * (pixel.a * share.x * share.y);
                 }
@@ -67,7 +68,8 @@ const Atlas::GlyphCell& Atlas::GlyphOf(const Glyph& glyph, float pixelsPerEm, in
                               static_cast<std::uint64_t>(glyph.Face) << 8U | static_cast<std::uint64_t>(phase);
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
-        const GlyphPicture drawn = FontLibrary::Current().Draw(glyph, pixelsPerEm, static_cast<float>(phase) / GlyphPhases);
+        const GlyphPicture drawn =
+            FontLibrary::Current().Draw(glyph, pixelsPerEm, static_cast<float>(phase) / GlyphPhases);
         const Vector2 size(drawn.Pixels.Width, drawn.Pixels.Height);
         if (const auto uv = drawn.Pixels.Pixels.empty() ? std::nullopt : Insert(Framed(drawn.Pixels, false), 0)) {
             const Vector2 corner(drawn.Offset.x, drawn.Offset.y - drawn.Pixels.Height);

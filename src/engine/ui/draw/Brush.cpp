@@ -52,7 +52,7 @@ void Brush::ClipTo(const Rect& rect) {
 
 void Brush::ClipTo(std::span<const Vector2> convexOutline, bool inverse) {
     _outline.clear();
-    for (const Vector2 point : convexOutline) {
+    for (const Vector2& point : convexOutline) {
         _outline.emplace_back(ToPixels(point));
     }
     _clipper.Add(_outline, inverse);
@@ -96,10 +96,12 @@ void Brush::DrawGlyph(const Glyph& glyph, Vector2 pen, float unitsPerEm, const C
         unitsPerPixel = unitsPerEm / pixelsPerEm;
     }
     const Atlas::GlyphCell& cell = _atlas.GlyphOf(glyph, pixelsPerEm, phase);
-    DrawQuad(_atlas.GetTexture(), {pen + cell.Box.Min * unitsPerPixel, pen + cell.Box.Max * unitsPerPixel}, cell.Uv, color);
+    DrawQuad(_atlas.GetTexture(), {pen + cell.Box.Min * unitsPerPixel, pen + cell.Box.Max * unitsPerPixel}, cell.Uv,
+             color);
 }
 
-void Brush::DrawPicture(const Texture& texture, Vector2 wholeSize, const Rect& place, const Rect& part, const Color& color) {
+void Brush::DrawPicture(const Texture& texture, Vector2 wholeSize, const Rect& place, const Rect& part,
+                        const Color& color) {
     const std::optional<Rect> packed = _atlas.PictureOf(texture, wholeSize * _pixelsPerUnit);
     const Rect whole = packed.value_or(Rect{{0.0f, 1.0f}, {1.0f, 0.0f}});
     const Rect uv{glm::mix(whole.Min, whole.Max, part.Min), glm::mix(whole.Min, whole.Max, part.Max)};
@@ -147,7 +149,8 @@ void Brush::Append(std::span<const ClipVertex> polygon, const Texture& texture) 
     for (const ClipVertex& vertex : polygon) {
         Vector4 color = vertex.Color * tint;
         color = _placement.Additive ? Vector4(Vector3(color), 0.0f) : glm::min(color, color.a);
-        _mesh.Vertices.push_back({_placement.PixelsToWorld * Vector4(vertex.Position, 1.0f), vertex.Uv, ToBytes(color)});
+        _mesh.Vertices.push_back(
+            {_placement.PixelsToWorld * Vector4(vertex.Position, 1.0f), vertex.Uv, ToBytes(color)});
     }
     for (std::uint32_t i = 2; i < polygon.size(); ++i) {
         _mesh.Indices.push_back(first);

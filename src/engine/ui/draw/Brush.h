@@ -71,7 +71,8 @@ public:
     void FillPolygon(std::span<const Vertex> convex);
     void DrawGlyph(const Glyph& glyph, Vector2 pen, float unitsPerEm, const Color& color);
     /// Shows `part`, in fractions from the bottom left, of a picture that as a whole would be `wholeSize` large.
-    void DrawPicture(const Texture& texture, Vector2 wholeSize, const Rect& place, const Rect& part, const Color& color);
+    void DrawPicture(const Texture& texture, Vector2 wholeSize, const Rect& place, const Rect& part,
+                     const Color& color);
 
     // Working space for the graphic, handed out empty, so that painting allocates nothing.
     std::vector<Vector2>& SparePoints();

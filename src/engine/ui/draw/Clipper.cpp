@@ -68,7 +68,8 @@ void Clipper::KeepInside(std::vector<ClipVertex>& polygon, const Edge& edge) {
         const float toSide = Side(edge, to.Position);
         if ((fromSide < 0.0f) != (toSide < 0.0f)) {
             const float t = fromSide / (fromSide - toSide);
-            _spare.push_back({Lerp(from->Position, to.Position, t), Lerp(from->Uv, to.Uv, t), Lerp(from->Color, to.Color, t)});
+            _spare.push_back(
+                {Lerp(from->Position, to.Position, t), Lerp(from->Uv, to.Uv, t), Lerp(from->Color, to.Color, t)});
         }
         if (toSide >= 0.0f) {
             _spare.push_back(to);

@@ -15,7 +15,8 @@ float DensityOf(const Transform& transform, const Camera& camera) {
     const Vector4 center = camera.ViewMatrix() * Vector4(transform.Position(), 1.0f);
     const Matrix4 projection = camera.ProjectionMatrix();
     const float divisor = std::max(std::abs((projection * center).w), camera.Orthographic ? 0.0f : camera.NearPlane);
-    return std::abs(transform.Scale().y) * projection[1].y * static_cast<float>(camera.PixelSize().y) / (2.0f * divisor);
+    return std::abs(transform.Scale().y) * projection[1].y * static_cast<float>(camera.PixelSize().y) /
+           (2.0f * divisor);
 }
 
 bool IsUprightAt(const Matrix4& matrix, float scale) {
@@ -97,8 +98,10 @@ void UiMeshBuilder::Paint(const GraphicList::Entry& entry, const Space& space) {
         return;
     }
     const Matrix4 toPixels = space.WorldToPixels * graphic.GetTransform().LocalToWorld();
-    _brush.Begin({.LocalToPixels = toPixels, .PixelsToWorld = space.PixelsToWorld,
-                  .OnPixelGrid = space.Screen && IsUprightAt(toPixels, space.PixelsPerUnit), .Tint = tint,
+    _brush.Begin({.LocalToPixels = toPixels,
+                  .PixelsToWorld = space.PixelsToWorld,
+                  .OnPixelGrid = space.Screen && IsUprightAt(toPixels, space.PixelsPerUnit),
+                  .Tint = tint,
                   .Additive = graphic.Additive});
     if (!std::isfinite(_brush.PixelsPerUnit()) || _brush.PixelsPerUnit() < SmallestScale) {
         return;

@@ -61,7 +61,7 @@ void GraphicList::Collect(const std::function<bool(const Canvas&)>& wanted) {
         }
     }
     if (!std::ranges::is_sorted(_entries, {}, &Entry::Depth)) {
-        std::ranges::stable_sort(_entries, {}, &Entry::Depth);
+        std::ranges::sort(_entries, {}, &Entry::Depth);
     }
 }
 
@@ -85,7 +85,9 @@ void GraphicList::Visit(const Object& object, Entry inherited) {
     for (const Component* component : object.Components()) {
         if (component != rect && component->IsLive()) {
             if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
-                _entries.emplace_back(inherited).Graphic = graphic;
+                inherited.Graphic = graphic;
+                inherited.Depth.TreeOrder = _entries.size();
+                _entries.push_back(inherited);
             }
         }
     }

@@ -20,6 +20,7 @@ public:
         int CameraOrder = 0;
         int SortOrder = 0;
         float Nearness = 0.0f;
+        std::size_t TreeOrder = 0;
 
         auto operator<=>(const Depth&) const = default;
     };

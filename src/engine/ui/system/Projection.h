@@ -16,7 +16,7 @@ inline std::array<Vector2, 4> CornersOf(const Rect& rect) {
 template <class Map>
 Rect BoundsOf(const Rect& rect, const Map& map) {
     Rect bounds{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
-    for (const Vector2 corner : CornersOf(rect)) {
+    for (const Vector2& corner : CornersOf(rect)) {
         const Vector2 point = map(corner);
         bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
     }

@@ -15,7 +15,8 @@ bool IsJapanese(char32_t character) {
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view NeverFirst = U"!?:;»%),.、。，．・：；？！ー〜…）」』】％々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    constexpr std::u32string_view NeverFirst =
+        U"!?:;»%),.、。，．・：；？！ー〜…）」』】％々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
     constexpr std::u32string_view NeverLast = U"(（「『【";
     const bool hyphen = before == U'-' && (after < U'0' || after > U'9');
     if (!IsSpace(before) && !hyphen && !IsJapanese(before) && !IsJapanese(after)) {

@@ -18,8 +18,13 @@ char32_t ToCapital(char32_t character) {
         char32_t Last;
         char32_t FirstCapital;
     };
-    constexpr std::array<Range, 7> Ranges{{{U'a', U'z', U'A'}, {U'à', U'ö', U'À'}, {U'ø', U'þ', U'Ø'}, {U'ÿ', U'ÿ', U'Ÿ'},
-                                           {U'œ', U'œ', U'Œ'}, {U'а', U'я', U'А'}, {U'ѐ', U'џ', U'Ѐ'}}};
+    constexpr std::array<Range, 7> Ranges{{{U'a', U'z', U'A'},
+                                           {U'à', U'ö', U'À'},
+                                           {U'ø', U'þ', U'Ø'},
+                                           {U'ÿ', U'ÿ', U'Ÿ'},
+                                           {U'œ', U'œ', U'Œ'},
+                                           {U'а', U'я', U'А'},
+                                           {U'ѐ', U'џ', U'Ѐ'}}};
     for (const Range& range : Ranges) {
         if (character >= range.First && character <= range.Last) {
             return character - range.First + range.FirstCapital;
@@ -131,7 +136,10 @@ private:
         if (!_letters.empty() && _letters.back().Character != U'\n') {
             _letters.back().Advance += _fonts.Kerning(_letters.back().Glyph, glyph) * _scale + _options.LetterSpacing;
         }
-        _letters.push_back({.Character = character, .Glyph = glyph, .Scale = _scale, .Advance = glyph.Advance * _scale,
+        _letters.push_back({.Character = character,
+                            .Glyph = glyph,
+                            .Scale = _scale,
+                            .Advance = glyph.Advance * _scale,
                             .Tint = _tints.empty() ? std::nullopt : std::optional(_tints.back())});
     }
 

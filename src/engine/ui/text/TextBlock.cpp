@@ -12,7 +12,10 @@ constexpr float Tolerance = 0.5f;
 void TextBlock::SetText(std::string_view text, const TextStyle& style) {
     _style = style;
     _style.Size = std::max(style.Size, 1.0f);
-    ReadMarkup(text, {.Face = style.Font, .Tags = style.Tags, .Capitals = style.Capitals, .LetterSpacing = style.LetterSpacing}, _letters);
+    ReadMarkup(
+        text,
+        {.Face = style.Font, .Tags = style.Tags, .Capitals = style.Capitals, .LetterSpacing = style.LetterSpacing},
+        _letters);
     _ellipsis = FontLibrary::Current().Find(style.Font, U'…');
     BreakLines(_letters, Unlimited, _measuredLines);
     _unbrokenWidth = std::ranges::max(_measuredLines, {}, &TextLine::Width).Width * _style.Size;
