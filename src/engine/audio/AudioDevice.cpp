@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/audio/Sound.h"
+#include "engine/window/MutedStandardError.h"
 
 #include <SDL.h>
 
@@ -17,15 +18,17 @@ void FillBuffer(void* mixer, Uint8* buffer, int bytes) {
 
 } // namespace
 
-AudioDevice::AudioDevice() : _initialized(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+AudioDevice::AudioDevice() {
     const SDL_AudioSpec format{.freq = SampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
                                .samples = FramesPerBuffer,
                                .callback = FillBuffer,
                                .userdata = _mixer.get()};
-    if (_initialized) {
-        _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    {
+        const MutedStandardError muted;
+        _initialized = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        _device = _initialized ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
     }
     if (_device == 0) {
         Base::Log::Info("Playing without sound: {}", SDL_GetError());

@@ -4,8 +4,7 @@
 
 namespace Engine {
 
-/// The ears, usually on the main camera. Spatial sources are heard from the listener that was enabled last, and not
-/// at all while there is none.
+/// The ears. Spatial sources are heard from the listener that was enabled last, or else from the main camera.
 class AudioListener : public Component {
 public:
     static AudioListener* Current();

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/Mixer.h"
+#include "engine/camera/Camera.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Transform.h"
 
@@ -18,7 +19,10 @@ Mixer::Levels LevelsAtListener(const AudioSource& source) {
     if (!source.Spatial) {
         return {.Volume = source.Volume};
     }
-    const AudioListener* listener = AudioListener::Current();
+    const Component* listener = AudioListener::Current();
+    if (!listener) {
+        listener = Camera::Main();
+    }
     if (!listener) {
         return {.Volume = 0.0f};
     }

@@ -189,6 +189,7 @@ void AddLayer(Track& track, const SoundLayer& layer, float loopSeconds, Base::Ra
 void AddReverb(Track& track, float share, float seconds) {
     constexpr std::array<std::size_t, 8> lengths{1123, 1361, 1627, 1913, 2269, 2633, 3041, 3499};
     constexpr float brightness = 0.55f;
+    constexpr float bassShare = 0.04f;  // Below about 300 Hz little is sent in, or some notes would boom.
     constexpr float inaudible = 1e-12f; // Keeps the lines clear of denormal numbers, which are slow.
     struct Line {
         std::vector<float> Samples;
@@ -203,7 +204,10 @@ void AddReverb(Track& track, float share, float seconds) {
     }
 
     track.resize(track.size() + ToFrames(seconds));
+    Frame bass;
     for (Frame& frame : track) {
+        bass += bassShare * (frame - bass);
+        const Frame sent = frame - bass;
         Frame wet;
         for (int index = 0; Line & line : lines) {
             line.Output += brightness * (line.Samples[line.Position] * line.Feedback - line.Output);
@@ -211,7 +215,7 @@ void AddReverb(Track& track, float share, float seconds) {
         }
         const float reflected = (wet.x + wet.y) * 2.0f / static_cast<float>(lines.size());
         for (int index = 0; Line & line : lines) {
-            line.Samples[line.Position] = frame[index++ % 2] + line.Output - reflected + inaudible;
+            line.Samples[line.Position] = sent[index++ % 2] + line.Output - reflected + inaudible;
             line.Position = line.Position + 1 == line.Samples.size() ? 0 : line.Position + 1;
         }
         frame = glm::mix(frame, 0.5f * wet, share);

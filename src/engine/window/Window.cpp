@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
+#include "engine/window/MutedStandardError.h"
 
 #include <SDL.h>
 
@@ -133,7 +134,7 @@ Window::Window(const Options& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Nobody pumps the events that signals would become.
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (const MutedStandardError muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     }
     try {

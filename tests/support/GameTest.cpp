@@ -1,0 +1,36 @@
+#include "tests/support/GameTest.h"
+
+#include "tools/drive/Script.h"
+
+#include <sstream>
+
+namespace Quorvex {
+
+GameTest::GameTest() {
+    Options.DataFolder = _folder.Path();
+    Options.ConfigurationFolder = _folder.Path();
+}
+
+Drive::DrivenGame& GameTest::Start() {
+    return _game.emplace(Options);
+}
+
+Drive::DrivenGame& GameTest::StartEmpty() {
+    Options.LoadFirstScene = false;
+    return Start();
+}
+
+std::string GameTest::Play(const std::string& lines) {
+    std::istringstream input(lines);
+    std::ostringstream output;
+    Drive::Script(Game(), output).Run(input, "test");
+    return output.str();
+}
+
+void GameTest::TearDown() {
+    if (_game) {
+        _game->Errors().CheckAtEnd();
+    }
+}
+
+} // namespace Quorvex
