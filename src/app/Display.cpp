@@ -8,7 +8,8 @@ namespace Quorvex {
 
 Display::Display(Vector2Int size, bool offscreen)
     : _window({.Title = "Quorvex", .Size = size, .Offscreen = offscreen}),
-      _renderer(std::make_unique<Engine::Renderer>(ContentFolder() / "shaders")), _painter(std::make_unique<Engine::UiPainter>()) {
+      _renderer(std::make_unique<Engine::Renderer>(ContentFolder() / "shaders")),
+      _painter(std::make_unique<Engine::UiPainter>()) {
     _renderer->SetCanvasPainter(_painter.get());
 }
 

@@ -101,8 +101,8 @@ void ExpectComparison(const Call& call) {
             std::erase(text, ','); // The game groups thousands.
             return std::stod(text);
         };
-        holds = relation == "<" ? number(call.Text(0)) < number(call.Text(2))
-                                : number(call.Text(0)) > number(call.Text(2));
+        holds =
+            relation == "<" ? number(call.Text(0)) < number(call.Text(2)) : number(call.Text(0)) > number(call.Text(2));
     } else {
         throw Failure("\"{}\" is not one of == != < >", relation);
     }
@@ -177,7 +177,8 @@ void AddLookingCommands(CommandTable& table) {
     table.Add("shot FILE", "draws this frame into a PNG file", [](const Call& call) { call.Game.Shoot(call.Text(0)); });
     table.Add("dump", "prints the visible texts and controls, with their places",
               [](const Call& call) { call.Script.Output() << Sight::Describe() << std::flush; });
-    table.Add("expect-text TEXT [TARGET]", "a visible text contains this; or the target reads exactly this", ExpectText);
+    table.Add("expect-text TEXT [TARGET]", "a visible text contains this; or the target reads exactly this",
+              ExpectText);
     table.Add("expect-no-text TEXT", "no visible text contains this", ExpectNoText);
     table.Add("expect-texts-fit", "no visible text overflows or lacks a glyph", ExpectTextsFit);
     table.Add("expect-no TARGET", "the target is missing, covered or disabled", ExpectOutOfReach);

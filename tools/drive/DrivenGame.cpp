@@ -45,7 +45,8 @@ DrivenGame::~DrivenGame() {
 
 void DrivenGame::RememberClock() const {
     const std::string milliseconds = std::to_string(_clock->Now().UnixMilliseconds());
-    if (const Base::Result<> written = Engine::Service<Platform::DataFolder>().Write(ClockFile, milliseconds); !written) {
+    if (const Base::Result<> written = Engine::Service<Platform::DataFolder>().Write(ClockFile, milliseconds);
+        !written) {
         Base::Log::Warning("{}", written.Message());
     }
 }

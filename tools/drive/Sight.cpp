@@ -128,7 +128,8 @@ Items MatchAll(std::string_view target) {
         named = MatchInSpace(path.back());
     }
     for (Item& item : named) {
-        const bool known = std::ranges::any_of(matches, [&](const Item& match) { return match.Owner->IsUnder(*item.Owner); });
+        const bool known =
+            std::ranges::any_of(matches, [&](const Item& match) { return match.Owner->IsUnder(*item.Owner); });
         if (!known && LiesUnder(*item.Owner, ancestors)) {
             matches.push_back(std::move(item));
         }
