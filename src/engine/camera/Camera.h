@@ -62,6 +62,9 @@ public:
     Color Background = Color::Hex(0x070B16);
     /// None is the screen.
     std::shared_ptr<RenderTexture> Target;
+    /// Draws its target once and then costs nothing, as for an icon of a model. It must stay live: there is no telling
+    /// when, or whether, a frame is drawn. Give it a new target for a new picture.
+    bool Still = false;
 
     // These two, and the render scale, do not apply with `ClearMode::Depth`.
     /// Bloom, where it sees a `PostProcessVolume`.

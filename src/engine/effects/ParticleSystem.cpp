@@ -94,6 +94,7 @@ int ParticleSystem::ParticleCount() const {
 
 void ParticleSystem::OnEnable() {
     Effect::OnEnable();
+    Clear(); // A copy does not inherit its original's particles.
     if (PlayOnEnable) {
         Play();
     }

@@ -15,8 +15,8 @@ void TrailRenderer::Clear() {
     _lastPosition.reset();
 }
 
-void TrailRenderer::OnDisable() {
-    Effect::OnDisable();
+void TrailRenderer::OnEnable() {
+    Effect::OnEnable();
     Clear();
 }
 

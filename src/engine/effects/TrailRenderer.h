@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// A ribbon along the way that its object has come, from the start (at the object) to the end (the oldest part).
-/// It always fades out towards the end. Widths are in world units. Deactivating it clears it.
+/// It always fades out towards the end. Widths are in world units. It starts empty whenever it is enabled.
 class TrailRenderer : public Effect {
 public:
     void Clear();
@@ -34,7 +34,7 @@ private:
         bool AfterGap = false;
     };
 
-    void OnDisable() override;
+    void OnEnable() override;
     void Advance(float seconds) override;
     void Extend(Vector3 position);
 

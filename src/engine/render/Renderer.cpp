@@ -75,6 +75,7 @@ private:
     };
 
     void DrawCameras(Turn turn);
+    bool IsDue(const Camera& camera);
     void DrawCamera(const Camera& camera);
     void DrawScene(const Camera& camera, const View& view, const Gl::Target& target, bool hasCanvases);
     void DrawOverlay();
@@ -88,10 +89,12 @@ private:
     Workspace _forScreen;
     Workspace _forTextures;
     std::vector<const Camera*> _cameras;
+    Gl::Cache<bool> _stillsDrawn;
 };
 
 void Renderer::Pipeline::DrawFrame(Vector2Int size) {
     Device.BeginFrame();
+    _stillsDrawn.DropOrphans();
     Screen.Size = glm::max(size, 1);
     _cameras.assign(Camera::All().begin(), Camera::All().end());
     // Of two cameras with one order, the one that would wipe out the other goes first.
@@ -111,10 +114,14 @@ void Renderer::Pipeline::DrawFrame(Vector2Int size) {
 
 void Renderer::Pipeline::DrawCameras(Turn turn) {
     for (const Camera* camera : _cameras) {
-        if (TurnOf(*camera) == turn) {
+        if (TurnOf(*camera) == turn && IsDue(*camera)) {
             DrawCamera(*camera);
         }
     }
+}
+
+bool Renderer::Pipeline::IsDue(const Camera& camera) {
+    return !camera.Still || !camera.Target || !std::exchange(_stillsDrawn.Get(camera.Target->Identity(), false), true);
 }
 
 void Renderer::Pipeline::DrawCamera(const Camera& camera) {

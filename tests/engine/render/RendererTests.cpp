@@ -6,6 +6,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiPainter.h"
 #include "engine/window/Window.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,10 @@ constexpr Color PureBlue{0, 0, 1};
 
 class RendererTest : public testing::Test {
 protected:
-    RendererTest() { Screen::SetSize(ScreenSize); }
+    RendererTest() {
+        Screen::SetSize(ScreenSize);
+        _renderer.SetCanvasPainter(&_painter);
+    }
 
     /// With QUORVEX_PICTURES set, the last frame of each test is left in that folder.
     void TearDown() override {
@@ -62,6 +67,7 @@ protected:
 
     Window _window{{.Size = ScreenSize, .Offscreen = true}};
     Renderer _renderer{Base::Files::ShareFolder() / "content/shaders"};
+    UiPainter _painter;
     World _world;
     Picture _picture;
 };
@@ -86,6 +92,14 @@ TEST_F(RendererTest, DrawsABattle) {
     for (float along : {0.25f, 0.4f, 0.55f, 0.7f}) {
         AddTracer(Lerp(escort.GetTransform().Position(), blast, along), blast);
     }
+    RectTransform& clock = RectTransform::Create(Canvas::Create("Hud").GetObject(), "Clock");
+    auto& panel = clock.Place(Anchor::Top, {0, -24}, {220, 80}).Add<Shape>(Color::Hex(0x101A2E));
+    panel.Corners = {.TopLeft = 16, .BottomRight = 16};
+    panel.OutlineWidth = 2;
+    panel.OutlineColor = Color::Hex(0x27405F);
+    RectTransform::Create(clock.GetObject(), "Time")
+        .Place(Anchor::Center, {}, {220, 80})
+        .Add<Text>("02:14", TextStyle{.Size = 48, .Alignment = Anchor::Center});
     Object& missile = AddMissile({});
     auto& explosion = At(blast).Add<ParticleSystem>(Explosion(), false);
     for (int frame = 0; frame <= 50; ++frame) {
@@ -112,6 +126,7 @@ TEST_F(RendererTest, DrawsABattle) {
     const glm::ivec3 sky = AtScreen({500, 690});
     EXPECT_GT(sky.b, sky.g);
     EXPECT_LT(sky.b, 130);
+    EXPECT_EQ(AtScreen({580, 677}), glm::ivec3(0x10, 0x1A, 0x2E)) << "the panel";
     EXPECT_LT(_renderer.Stats().DrawCalls, 25);
 }
 
@@ -228,6 +243,40 @@ TEST_F(RendererTest, TexturesAndRenderTexturesAreShownUpright) {
         EXPECT_TRUE(Shows({-2, -2, 0}, PureRed));
         EXPECT_EQ(_renderer.ReadPixels(*inner.Target).At(8, 8), Pixel(0, 255, 0, 255));
     }
+
+    inner.Still = true;
+    Draw();
+    poster.DestroyNow();
+    Draw();
+    EXPECT_TRUE(Shows({-2, 2, 0}, PureGreen)) << "a still picture is kept";
+}
+
+TEST_F(RendererTest, LayersBoardMeshesOverlayAndFlyingEffectsInThatOrder) {
+    Camera& camera = AddCamera();
+    camera.Layers = MaskOf(Layer::Default, Layer::UI);
+    RenderSettings::Get().RenderScale = 0.25f;
+    const auto addPanel = [](Canvas& canvas, float size, Color color) {
+        RectTransform::Create(canvas.GetObject(), "Panel").Place(Anchor::Center, {}, {size, size}).Add<Shape>(color);
+    };
+    addPanel(Canvas::Create("Board").SetCameraSpace(camera, 20), 900, PureBlue);
+    AddSquare({0, 0, 20}, 100, Color::White());
+    AddSquare({}, 6, PureGreen);
+    addPanel(Canvas::Create("Overlay"), 300, PureRed);
+    Camera& onTop = AddCamera();
+    onTop.OverOverlay = true;
+    onTop.Clear = ClearMode::Depth;
+    onTop.Layers = MaskOf(Layer::FirstCustom);
+    AddSquare({0, 0, 5}, 1, Amber).GetObject().SetLayer(Layer::FirstCustom);
+    _world.Step(0.02f);
+    Draw();
+
+    EXPECT_TRUE(Shows({}, Amber));
+    EXPECT_TRUE(Shows({1, 0, 0}, PureRed));
+    EXPECT_TRUE(Shows({2.5f, 0, 0}, PureGreen));
+    EXPECT_TRUE(Shows({4, 0, 0}, PureBlue));
+    EXPECT_TRUE(Shows({6, 0, 0}, Color::White()));
+    EXPECT_EQ(AtScreen({938, 360}), glm::ivec3(0, 0, 255)) << "the board's edge is sharp at any render scale";
+    EXPECT_EQ(AtScreen({942, 360}), glm::ivec3(255));
 }
 
 TEST_F(RendererTest, BloomSpillsAndALensBendsWhatIsBehindIt) {

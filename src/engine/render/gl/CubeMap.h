@@ -8,7 +8,7 @@ namespace Engine::Gl {
 /// A cube map painted once by a shader that includes bake.glsl.
 class CubeMap {
 public:
-    /// A program for the constructor.
+    /// Makes the `painter` that the constructor takes.
     static LazyProgram Painter(const char* shader);
 
     /// Paints it. The framebuffer and the viewport are put back; the program and the state are not.
