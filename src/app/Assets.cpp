@@ -1,10 +1,13 @@
 #include "app/Wiring.h"
 
+#include "base/Files.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/PerRun.h"
+#include "engine/ui/Sprite.h"
 
 #include <stdexcept>
 
@@ -24,10 +27,25 @@ void RegisterSounds() {
     }
 }
 
+/// "Glyphs/<name>" is an icon of the icon font, and "Flags/<code>" a country's flag.
+Engine::SpritePtr LoadPackagedSprite(const std::string& id) {
+    constexpr std::string_view Glyphs = "Glyphs/";
+    constexpr std::string_view Flags = "Flags/";
+    if (id.starts_with(Glyphs)) {
+        return Engine::Sprite::FromIcon(id.substr(Glyphs.size()));
+    }
+    if (id.starts_with(Flags)) {
+        const auto file = Base::Files::ShareFolder() / "flags" / (id.substr(Flags.size()) + ".png");
+        return Engine::Sprite::FromTexture(Engine::Texture::Load(file));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void RegisterAssets() {
     RegisterSounds();
+    Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPackagedSprite);
 }
 
 } // namespace Quorvex
