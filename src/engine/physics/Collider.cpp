@@ -19,7 +19,7 @@ Rigidbody* Collider::Body() const {
     return _body.Get();
 }
 
-Shape Collider::WorldShape() const {
+Solid Collider::WorldShape() const {
     const Transform& transform = GetTransform();
     const glm::mat3 scaled(transform.LocalToWorld());
     const Vector3 scale(glm::length(scaled[0]), glm::length(scaled[1]), glm::length(scaled[2]));
@@ -28,7 +28,7 @@ Shape Collider::WorldShape() const {
 }
 
 Bounds Collider::WorldBounds() const {
-    const Shape shape = WorldShape();
+    const Solid shape = WorldShape();
     const Vector3 reach(shape.Reach(Axis::Right), shape.Reach(Axis::Up), shape.Reach(Axis::Forward));
     return {shape.Center - reach, shape.Center + reach};
 }

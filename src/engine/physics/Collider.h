@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Shape.h"
+#include "engine/physics/Solid.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -17,14 +17,14 @@ public:
 
     /// The nearest body on its object or an ancestor, or null. Known once it has been live.
     Rigidbody* Body() const;
-    Shape WorldShape() const;
+    Solid WorldShape() const;
     Bounds WorldBounds() const;
 
     /// Queries find it, but it pushes nothing and is not pushed.
     bool IsTrigger = false;
 
 protected:
-    Collider(Shape::Kind form, Vector3 halfSize, Vector3 center) : _form(form), _halfSize(halfSize), _center(center) {}
+    Collider(Solid::Kind form, Vector3 halfSize, Vector3 center) : _form(form), _halfSize(halfSize), _center(center) {}
 
     Vector3 HalfSize() const { return _halfSize; }
     void SetHalfSize(Vector3 halfSize);
@@ -40,7 +40,7 @@ private:
     void FindBody();
     void NotifyReshaped();
 
-    Shape::Kind _form;
+    Solid::Kind _form;
     Vector3 _halfSize;
     Vector3 _center;
     Ref<Rigidbody> _body;
@@ -51,7 +51,7 @@ private:
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vector3 size = Vector3(1.0f), Vector3 center = {})
-        : Collider(Shape::Kind::Box, size * 0.5f, center) {}
+        : Collider(Solid::Kind::Box, size * 0.5f, center) {}
 
     Vector3 Size() const { return HalfSize() * 2.0f; }
     void SetSize(Vector3 size) { SetHalfSize(size * 0.5f); }
@@ -61,7 +61,7 @@ public:
 class SphereCollider : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f, Vector3 center = {})
-        : Collider(Shape::Kind::Ellipsoid, Vector3(radius), center) {}
+        : Collider(Solid::Kind::Ellipsoid, Vector3(radius), center) {}
 
     float Radius() const { return HalfSize().x; }
     void SetRadius(float radius) { SetHalfSize(Vector3(radius)); }

@@ -10,8 +10,8 @@ bool IsOn(const Collider& collider, LayerMask layers) {
     return (MaskOf(collider.GetObject().GetLayer()) & layers) != 0;
 }
 
-std::optional<RaycastHit> Cast(Collider& collider, const Shape& shape, const Ray& ray, float maxDistance) {
-    const std::optional<Shape::Entry> entry = shape.Cast(ray);
+std::optional<RaycastHit> Cast(Collider& collider, const Solid& shape, const Ray& ray, float maxDistance) {
+    const std::optional<Solid::Entry> entry = shape.Cast(ray);
     if (!entry || !(entry->Distance <= maxDistance)) {
         return std::nullopt;
     }
@@ -38,7 +38,7 @@ void ForEachHit(const Ray& ray, float maxDistance, LayerMask layers, const OnHit
 }
 
 template <class OnFound>
-void ForEachOverlap(const Shape& volume, LayerMask layers, const OnFound& onFound) {
+void ForEachOverlap(const Solid& volume, LayerMask layers, const OnFound& onFound) {
     const float radius = volume.BoundingRadius();
     for (const PhysicsScene::Proxy& proxy : PhysicsScene::Get().Current()) {
         if (proxy.IsNear(volume.Center, radius) && IsOn(*proxy.Owner, layers) && volume.Separation(proxy.Volume)) {
@@ -47,7 +47,7 @@ void ForEachOverlap(const Shape& volume, LayerMask layers, const OnFound& onFoun
     }
 }
 
-void Overlap(const Shape& volume, LayerMask layers, std::vector<Collider*>& found) {
+void Overlap(const Solid& volume, LayerMask layers, std::vector<Collider*>& found) {
     found.clear();
     ForEachOverlap(volume, layers, [&](Collider& collider) { found.push_back(&collider); });
     std::ranges::sort(found, {}, [&](const Collider* collider) {
@@ -87,7 +87,7 @@ void RaycastAll(const Ray& ray, float maxDistance, LayerMask layers, std::vector
 }
 
 void OverlapSphere(Vector3 center, float radius, LayerMask layers, std::vector<Collider*>& found) {
-    Overlap({.Form = Shape::Kind::Ellipsoid, .Center = center, .HalfSize = Vector3(radius)}, layers, found);
+    Overlap({.Form = Solid::Kind::Ellipsoid, .Center = center, .HalfSize = Vector3(radius)}, layers, found);
 }
 
 void OverlapBox(Vector3 center, Vector3 halfSize, Quaternion rotation, LayerMask layers,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Shape.h"
+#include "engine/physics/Solid.h"
 
 #include <cstdint>
 #include <span>
@@ -22,7 +22,7 @@ public:
         }
 
         float Radius = 0.0f;
-        Shape Volume;
+        Solid Volume;
         Collider* Owner = nullptr;
         /// The transform's version that `Volume` was taken at.
         std::optional<std::uint32_t> Version;

@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// A turned box or ellipsoid in world space: the geometry behind colliders and queries.
-struct Shape {
+struct Solid {
     enum class Kind { Box, Ellipsoid };
 
     struct Entry {
@@ -23,7 +23,7 @@ struct Shape {
     std::optional<Entry> Cast(const Ray& ray) const;
     /// The shortest move that takes this shape clear of the other; nothing when they are apart. Exact for boxes and
     /// spheres, while a stretched sphere may count as touching a little early.
-    std::optional<Vector3> Separation(const Shape& other) const;
+    std::optional<Vector3> Separation(const Solid& other) const;
 
     Kind Form = Kind::Box;
     Vector3 Center;

@@ -1,4 +1,4 @@
-#include "engine/physics/Shape.h"
+#include "engine/physics/Solid.h"
 
 #include <limits>
 
@@ -10,8 +10,8 @@ constexpr float Tiny = 1e-6f;
 
 // Both casts work in the shape's own frame.
 
-std::optional<Shape::Entry> CastAtBox(Vector3 origin, Vector3 direction, Vector3 halfSize) {
-    Shape::Entry entry{-Infinity};
+std::optional<Solid::Entry> CastAtBox(Vector3 origin, Vector3 direction, Vector3 halfSize) {
+    Solid::Entry entry{-Infinity};
     float exit = Infinity;
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(direction[axis]) < Tiny) {
@@ -31,7 +31,7 @@ std::optional<Shape::Entry> CastAtBox(Vector3 origin, Vector3 direction, Vector3
     return entry.Distance >= 0.0f && entry.Distance <= exit ? std::optional(entry) : std::nullopt;
 }
 
-std::optional<Shape::Entry> CastAtEllipsoid(Vector3 origin, Vector3 direction, Vector3 halfSize) {
+std::optional<Solid::Entry> CastAtEllipsoid(Vector3 origin, Vector3 direction, Vector3 halfSize) {
     // Squeezed into the unit sphere; distances along the ray keep their values.
     halfSize = glm::max(halfSize, Tiny);
     origin /= halfSize;
@@ -45,17 +45,17 @@ std::optional<Shape::Entry> CastAtEllipsoid(Vector3 origin, Vector3 direction, V
     if (distance < 0.0f) {
         return std::nullopt;
     }
-    return Shape::Entry{distance, glm::normalize((origin + direction * distance) / halfSize)};
+    return Solid::Entry{distance, glm::normalize((origin + direction * distance) / halfSize)};
 }
 
-Vector3 ClosestPointOfBox(const Shape& box, Vector3 point) {
+Vector3 ClosestPointOfBox(const Solid& box, Vector3 point) {
     return box.Center + box.Axes * glm::clamp((point - box.Center) * box.Axes, -box.HalfSize, box.HalfSize);
 }
 
 /// Two convex shapes are apart if their shadows on some axis are. This keeps the axis of the least overlap.
 class AxisSearch {
 public:
-    AxisSearch(const Shape& moved, const Shape& other) : _moved(moved), _other(other) {}
+    AxisSearch(const Solid& moved, const Solid& other) : _moved(moved), _other(other) {}
 
     bool Separates(Vector3 axis) {
         const float squaredLength = SquaredLength(axis);
@@ -72,7 +72,7 @@ public:
         return overlap < 0.0f;
     }
 
-    bool FacesSeparate(const Shape& shape) {
+    bool FacesSeparate(const Solid& shape) {
         return Separates(shape.Axes[0]) || Separates(shape.Axes[1]) || Separates(shape.Axes[2]);
     }
 
@@ -90,24 +90,24 @@ public:
     Vector3 ShortestMove() const { return _direction * _overlap; }
 
 private:
-    const Shape& _moved;
-    const Shape& _other;
+    const Solid& _moved;
+    const Solid& _other;
     float _overlap = Infinity;
     Vector3 _direction;
 };
 
 } // namespace
 
-float Shape::BoundingRadius() const {
+float Solid::BoundingRadius() const {
     return Form == Kind::Box ? glm::length(HalfSize) : std::max({HalfSize.x, HalfSize.y, HalfSize.z});
 }
 
-float Shape::Reach(Vector3 direction) const {
+float Solid::Reach(Vector3 direction) const {
     const Vector3 local = direction * Axes;
     return Form == Kind::Box ? glm::dot(glm::abs(local), HalfSize) : glm::length(local * HalfSize);
 }
 
-std::optional<Shape::Entry> Shape::Cast(const Ray& ray) const {
+std::optional<Solid::Entry> Solid::Cast(const Ray& ray) const {
     const auto cast = Form == Kind::Box ? CastAtBox : CastAtEllipsoid;
     std::optional<Entry> entry = cast((ray.Origin - Center) * Axes, ray.Direction * Axes, HalfSize);
     if (entry) {
@@ -116,7 +116,7 @@ std::optional<Shape::Entry> Shape::Cast(const Ray& ray) const {
     return entry;
 }
 
-std::optional<Vector3> Shape::Separation(const Shape& other) const {
+std::optional<Vector3> Solid::Separation(const Solid& other) const {
     AxisSearch search(*this, other);
     if (search.FacesSeparate(*this) || search.FacesSeparate(other)) {
         return std::nullopt;
