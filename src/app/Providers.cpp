@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/backend/OpenTransport.h"
 #include "base/Clock.h"
 #include "engine/audio/Mixer.h"
 #include "engine/scene/World.h"
@@ -62,6 +63,7 @@ void ProvideServices(Engine::World& world, const AppOptions& options) {
     world.Provide<CredentialStore>(options.Unattended ? std::make_unique<CredentialStore>()
                                                       : CredentialStore::OpenSystem(folder));
     world.Provide<HttpClient>(HttpClient::Create());
+    world.Provide<Protocol::Transport>(OpenTransport(options));
     world.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());
     if (options.Mixer) {
         world.Provide<Engine::Mixer>(options.Mixer);

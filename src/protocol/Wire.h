@@ -21,6 +21,13 @@ inline constexpr int StatusOk = 200;
 
 enum class HttpMethod { Get, Post, Put };
 
+constexpr std::string_view MethodName(HttpMethod method) {
+    if (method == HttpMethod::Get) {
+        return "GET";
+    }
+    return method == HttpMethod::Post ? "POST" : "PUT";
+}
+
 /// What travels to the backend, over HTTP or within the process.
 struct WireRequest {
     HttpMethod Method = HttpMethod::Get;
