@@ -16,6 +16,10 @@ namespace Engine {
 class Mixer;
 }
 
+namespace Platform {
+class CredentialStore;
+}
+
 namespace Quorvex {
 
 /// All that can differ between two runs of the game.
@@ -29,11 +33,13 @@ struct AppOptions {
     Vector2Int Size{1920, 1080};
     /// Opens the developer's console and cheats.
     bool Developer = false;
-    /// A script or a test is playing: nothing may reach the desktop (key ring, browser, notifications).
+    /// A script or a test is playing: nothing may reach the desktop (browser, notifications).
     bool Unattended = false;
     std::uint64_t Seed = 1;
     /// Null for the computer's clock.
     std::shared_ptr<Base::Clock> Clock;
+    /// Null for the desktop's key ring.
+    std::shared_ptr<Platform::CredentialStore> Credentials;
     /// Null for silence.
     std::shared_ptr<Engine::Mixer> Mixer;
     /// False leaves the world empty but fully wired, for a test or a benchmark that builds its own scene.

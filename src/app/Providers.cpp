@@ -60,8 +60,7 @@ void ProvideServices(Engine::World& world, const AppOptions& options) {
     world.Provide<Settings>(LoadSettings(options));
     world.Provide<DataFolder>(Require(DataFolder::Open(folder)));
     world.Provide<Preferences>(OpenPreferences(folder));
-    world.Provide<CredentialStore>(options.Unattended ? std::make_unique<CredentialStore>()
-                                                      : CredentialStore::OpenSystem(folder));
+    world.Provide<CredentialStore>(options.Credentials ? options.Credentials : CredentialStore::OpenSystem(folder));
     world.Provide<HttpClient>(HttpClient::Create());
     world.Provide<Protocol::Transport>(OpenTransport(options));
     world.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());

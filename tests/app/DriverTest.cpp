@@ -1,7 +1,9 @@
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
+#include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/Failure.h"
@@ -106,6 +108,53 @@ TEST_F(DriverTest, AnErrorInTheLogFailsUnlessItWasAnnounced) {
     Play("tap Break");
 }
 
+TEST_F(DriverTest, TypesDragsAndScrolls) {
+    RectTransform& box = RectTransform::Create(*Board, "Name").Place(Anchor::Center, {-500.0f, 0.0f}, {400.0f, 80.0f});
+    box.Add<Shape>();
+    auto& line = RectTransform::Create(box, "Line").Stretch().Add<Text>();
+    const InputField& field = box.Add<InputField>().SetParts(line);
+    auto& list = RectTransform::Create(*Board, "List").Place(Anchor::Center, {}, {400.0f, 600.0f}).Add<ScrollRect>();
+    list.GetObject().Add<Shape>();
+    list.Content = RectTransform::Create(list, "Content").Place(Anchor::Top, {}, {400.0f, 2600.0f});
+
+    Play("tap Name\n type \"Nova II\"\n repeat 2 key Backspace\n type 7\n expect-text \"Nova 7\" Name");
+    EXPECT_EQ(field.GetText(), "Nova 7");
+    Play("drag List 960,140\n wait 1");
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), 0.8f, 0.03f);
+    Play("scroll List -5\n wait 1");
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), 0.5f, 0.03f);
+}
+
+TEST_F(DriverTest, PinchesAroundAnObjectInSpace) {
+    Object::Create("Eye").Add<Camera>().Orthographic = true;
+    Object::Create("Frigate").GetTransform().SetPosition({0.0f, 2.5f, 10.0f});
+    std::vector<Touch> last;
+    World::Current().AddSystem(Phase::Input, [&] {
+        if (Input::TouchCount() == 2) {
+            last.assign(Input::Touches().begin(), Input::Touches().end());
+        }
+    });
+    Play("pinch Frigate 2");
+    ASSERT_EQ(last.size(), 2U);
+    EXPECT_NEAR(last[0].Position.y, 810.0f, 0.1f);
+    EXPECT_NEAR(last[1].Position.x - last[0].Position.x, 432.0f, 0.1f);
+}
+
+TEST_F(DriverTest, TheMonkeyRepeatsWithItsSeed) {
+    const auto tapsWith = [&](std::uint64_t seed) {
+        Options.Seed = seed;
+        SetUp();
+        AddButton("Left", "Left", {-400.0f, 0.0f});
+        AddButton("Right", "Right", {400.0f, 0.0f});
+        Play("monkey 40");
+        return std::exchange(Taps, {});
+    };
+    const std::vector<std::string> first = tapsWith(5);
+    EXPECT_GT(first.size(), 10U);
+    EXPECT_EQ(tapsWith(5), first);
+    EXPECT_NE(tapsWith(6), first);
+}
+
 TEST_F(DriverTest, CapturesAPartOfAText) {
     AddButton("Id", "Your id: 4F2A", {});
     EXPECT_EQ(Play("wait 0.1\n capture Id Id \": (\\w+)\"\n echo \"<${Id}>\""), "<4F2A>\n");
@@ -116,10 +165,12 @@ TEST_F(DriverTest, ARestartKeepsTheFilesAndTheCalendar) {
     std::vector<bool> focus;
     World::Current().OnFocusChanged.AddUnowned([&](bool focused) { focus.push_back(focused); });
     Service<Platform::Preferences>().SetInt("Launches", 3);
+    Service<Platform::CredentialStore>().Set("swordfish");
 
     Play("wait 2\n clock +86400\n away 30\n restart");
     EXPECT_THAT(focus, testing::ElementsAre(false, true));
     EXPECT_EQ(Service<Platform::Preferences>().GetInt("Launches"), 3);
+    EXPECT_EQ(Service<Platform::CredentialStore>().Get(), "swordfish");
     EXPECT_NEAR((Service<Base::Clock>().Now() - start).TotalSeconds(), 86432.0, 0.1);
 }
 

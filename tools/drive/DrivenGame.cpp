@@ -6,6 +6,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "platform/CredentialStore.h"
 #include "platform/DataFolder.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Sight.h"
@@ -34,6 +35,7 @@ std::shared_ptr<Base::ManualClock> MakeClock(const AppOptions& options) {
 DrivenGame::DrivenGame(AppOptions options) : _options(std::move(options)), _clock(MakeClock(_options)) {
     _options.Clock = _clock;
     _options.Unattended = true;
+    _options.Credentials = std::make_shared<Platform::CredentialStore>();
     Start();
 }
 
