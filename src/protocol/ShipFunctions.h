@@ -37,7 +37,8 @@ struct BuyShipArguments {
     CurrencyType currencyType = CurrencyType::Coins;
     PlayerShipData playerShipData;
     int slotIndex = 0;
-    JSON_FIELDS(price, currencyType, playerShipData, slotIndex)
+
+    void Fields(Base::JsonFields& fields);
 };
 
 struct BuyResearchResult {
@@ -68,7 +69,8 @@ struct BuyShipUpgradeArguments {
     /// At its new level.
     PlayerShipData playerShipData;
     int price = 0;
-    JSON_FIELDS(playerShipData, price)
+
+    void Fields(Base::JsonFields& fields);
 };
 
 struct AddShipResult {
@@ -82,7 +84,8 @@ struct AddShipArguments {
     using Result = AddShipResult;
 
     PlayerShipData playerShipData;
-    JSON_FIELDS(playerShipData)
+
+    void Fields(Base::JsonFields& fields);
 };
 
 struct AddFleetResult {

@@ -22,6 +22,7 @@ TEST_F(Functions, TheShipTravelsWithItsTacticByNameAndIsStoredWithANumber) {
     PlayerShipData ship = TestPlayer::Ship("first");
     ship.MovementTactic = RangeTactic::LongRange;
     EXPECT_EQ(Invoke(AddShipArguments{ship}).FunctionParameter["playerShipData"]["MovementTactic"], "LongRange");
+    EXPECT_THAT(Encode(Invoke(AddShipArguments{ship})).Body, HasSubstr(R"("playerShipData":{"CommandPoints":20,)"));
     Ada.Run(AddShipArguments{ship});
     EXPECT_EQ(Ada.Load<Base::Json>(UserDataKey::PlayerDataPublic)["PlayerShips"].At(0)["MovementTactic"], 2);
 
