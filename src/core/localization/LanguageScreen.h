@@ -5,6 +5,9 @@
 namespace Quorvex {
 
 /// The popup that holds the language list.
-class LanguageScreen : public Popup<LanguageScreen> {};
+class LanguageScreen : public Popup<LanguageScreen> {
+public:
+    static LanguageScreen& Build(Engine::Object& canvas);
+};
 
 } // namespace Quorvex

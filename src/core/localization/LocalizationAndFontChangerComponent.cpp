@@ -7,6 +7,8 @@
 #include "core/localization/LocalizationChanger.h"
 #include "core/localization/LocalizationComponent.h"
 #include "core/localization/ScrollText.h"
+#include "data/GameDataManager.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 
 namespace Quorvex {
@@ -90,7 +92,9 @@ void LocalizationAndFontChangerComponent::RestoreAuthoredLook() {
 
 void LocalizationAndFontChangerComponent::FitTranslation() {
     if (EnableOverflow) {
-        _scrollTextInstance = ScrollText::Build(GetObject());
+        const auto marquee =
+            Engine::Assets::Get().LoadNow<Engine::Template<ScrollText>>(GameDataManager::Instance->ScrollTextPrefab);
+        _scrollTextInstance = marquee->Instantiate(&GetObject());
         _scrollTextInstance->SetData(*_textObj);
         _textObj->SetEnabled(false);
     } else if (!_originalAutoSizingEnabled) {

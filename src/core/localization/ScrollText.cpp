@@ -6,8 +6,8 @@
 
 namespace Quorvex {
 
-ScrollText& ScrollText::Build(Engine::Object& parent) {
-    Engine::RectTransform& view = Engine::RectTransform::Create(parent, "ScrollText");
+ScrollText& ScrollText::Build(Engine::Object& object) {
+    Engine::RectTransform& view = Engine::RectOf(object);
     view.GetObject().SetActive(false);
     ScrollText& marquee = view.Add<ScrollText>();
     marquee._scrollRect = view.Add<Engine::ScrollRect>();

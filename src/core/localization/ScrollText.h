@@ -12,8 +12,8 @@ namespace Quorvex {
 /// A marquee: one line of text that moves to and fro in a box that is too narrow for it.
 class ScrollText : public Engine::Component {
 public:
-    /// Makes it, hidden, under `parent`.
-    static ScrollText& Build(Engine::Object& parent);
+    /// Makes a marquee of `object`, hidden until it is given a text.
+    static ScrollText& Build(Engine::Object& object);
 
     /// Covers its parent, takes over the text and its look, and starts from the beginning.
     void SetData(const Engine::Text& textMesh);

@@ -18,7 +18,8 @@ void InitializationController::Init() {
 
 void InitializationController::OnConnected() {
     QualityManager::Instance->LoadSettings();
-    if (QualityManager::Instance->HasSettings()) {
+    // TODO(connect): drop the second condition once "BenchmarkWorld" is registered
+    if (QualityManager::Instance->HasSettings() || !Engine::Scenes::Get().IsRegistered(SceneNames::Benchmark)) {
         SetStatus(LoadingCheckEnum::Benchmark, LoadingChecklistState::Finished);
     } else {
         SceneLoader::LoadScene(SceneNames::Benchmark, false, Engine::LoadMode::Additive);

@@ -11,6 +11,8 @@ namespace Quorvex {
 /// A one-off notice of what an update has changed.
 class MajorUpdatePanel : public SceneSingleton<MajorUpdatePanel> {
 public:
+    static MajorUpdatePanel& Build(Engine::Object& canvas);
+
     void Open(const std::string& title, const std::string& text, std::function<void()> onClose);
     void Button_Close();
 

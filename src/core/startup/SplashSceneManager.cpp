@@ -6,6 +6,7 @@
 namespace Quorvex {
 
 void SplashSceneManager::OnStart() {
+    Engine::Scenes::Get().OnLoaded.Add(this, &SplashSceneManager::HideBackdrop);
     Localization::LoadLocalizationData();
     InitializationController::Instance->Init();
 }

@@ -21,6 +21,10 @@ public:
 
 private:
     void OnStart() override;
+    /// The benchmark brings its own world, and must not pay for this one.
+    void HideBackdrop() { _Backdrop->SetActive(false); }
+
+    Engine::Ref<Engine::Object> _Backdrop;
 };
 
 } // namespace Quorvex

@@ -1,0 +1,77 @@
+#include "app/FirstScene.h"
+
+#include "app/Wiring.h"
+#include "core/audio/AudioContoller.h"
+#include "core/framework/PersistentCanvas.h"
+#include "core/loading/LoadingScreen.h"
+#include "core/localization/LocalizationChanger.h"
+#include "core/quality/QualityManager.h"
+#include "core/startup/InitializationController.h"
+#include "core/startup/PreSplashSceneManager.h"
+#include "core/startup/SplashSceneManager.h"
+#include "core/ui/Theme.h"
+#include "data/GameDataManager.h"
+#include "data/PersistentData.h"
+#include "data/records/ContentReader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
+
+#include <stdexcept>
+
+namespace Quorvex {
+namespace {
+
+using Engine::Object;
+
+void BuildCoreManagers() {
+    ContentReader content(ContentFolder());
+    std::vector<QualitySetting> presets = QualityManager::ReadPresets(content);
+    AudioContoller::Sounds sounds = AudioContoller::ReadSounds(content);
+    if (const Base::Result<> outcome = content.Outcome(); !outcome) {
+        throw std::runtime_error("The game's content is broken:\n" + outcome.Message());
+    }
+    const auto& gameData = Object::Create("GameDataManager").Add<GameDataManager>();
+
+    auto& data = Object::Create("PersistentData").Add<PersistentData>();
+    data.DataHolder = gameData.Tables;
+    data.DefaultFlag = Engine::Sprite::FromIcon("flag");
+    data.DefaultAvatarPicture = Engine::Sprite::FromIcon("account");
+    data.PlayerColor = Theme::OwnSide;
+    data.EnemyColors = {Theme::EnemySide};
+
+    Object::Create("QualityManager").Add<QualityManager>(std::move(presets));
+    AudioContoller::Build(Object::Create("AudioContoller"), std::move(sounds));
+}
+
+/// One line for each persistent singleton, on an object of its own. They are bound in this order.
+void BuildManagers() {
+    BuildCoreManagers();
+    Object::Create("InitializationController").Add<InitializationController>();
+    Object::Create("LocalizationChanger").Add<LocalizationChanger>();
+}
+
+/// One line for each overlay or popup that serves every scene. Each brings its own sort order.
+void BuildOverlays(Object& canvas) {
+    LoadingScreen::Build(canvas);
+}
+
+} // namespace
+
+void BuildPersistentObjects() {
+    BuildManagers();
+    Object& canvas = Engine::Canvas::Create("PersistentCanvas", Theme::Order::Loading).GetObject();
+    canvas.Add<PersistentCanvas>();
+    BuildOverlays(canvas);
+}
+
+void BuildFirstScene() {
+    BuildPersistentObjects();
+    PreSplashSceneManager::Build();
+}
+
+void BuildSplashScene() {
+    SplashSceneManager::Build();
+    // TODO(connect): Object::Create("PlayfabSetup").Add<PlayfabSetup>()
+}
+
+} // namespace Quorvex
