@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+namespace Engine {
+struct Sprite;
+} // namespace Engine
+
 namespace Quorvex {
 
 struct PlayerData;
@@ -83,6 +87,10 @@ struct GameLinks {
 
     // BotAutomaticConfigurator
     Engine::Event<ShipData&, const PlayerData&> AutoEquip;
+
+    // GameDataManager, through the backend client
+    /// The player's id, the avatar's id, and who gets the picture.
+    Engine::Event<Text, Text, const std::function<void(std::shared_ptr<const Engine::Sprite>)>&> GetProfilePicture;
 
     // AvatarUI
     Engine::Event<> RefreshAvatar;
