@@ -1,12 +1,14 @@
 #include "app/Wiring.h"
 
 #include "base/Files.h"
+#include "core/localization/ScrollText.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/PerRun.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
 
 #include <stdexcept>
@@ -45,6 +47,7 @@ Engine::SpritePtr LoadPackagedSprite(const std::string& id) {
 
 void RegisterAssets() {
     RegisterSounds();
+    Engine::Assets::Get().Add("ScrollText", Engine::Template<ScrollText>("ScrollText", ScrollText::Build));
     Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPackagedSprite);
 }
 

@@ -1,15 +1,41 @@
 #include "app/Wiring.h"
 
+#include "app/FirstScene.h"
+#include "core/loading/SceneNames.h"
+#include "core/ui/dialogs/Dialogs.h"
 #include "engine/scene/Scenes.h"
 
 namespace Quorvex {
+namespace {
 
-void RegisterScenes([[maybe_unused]] Engine::Scenes& scenes) {
-    // TODO(connect): scenes.Register(name, builder), one line for each scene
+/// A scene that is loaded alone: it gets the message box and the prompts too.
+void AddScreen(Engine::Scenes& scenes, const char* name, Engine::Scenes::Builder build) {
+    scenes.Register(name, [build = std::move(build)] {
+        build();
+        BuildDialogs();
+    });
 }
 
-void LoadFirstScene([[maybe_unused]] Engine::Scenes& scenes) {
-    // TODO(connect): scenes.LoadNow(the first scene)
+} // namespace
+
+void RegisterScenes(Engine::Scenes& scenes) {
+    AddScreen(scenes, SceneNames::Splash, BuildSplashScene);
+}
+
+void LoadFirstScene(Engine::Scenes& scenes) {
+    // Loading only logs what a builder throws, but broken content has to end the start-up.
+    const auto failure = std::make_shared<std::exception_ptr>();
+    scenes.Register(SceneNames::PreSplash, [failure] {
+        try {
+            BuildFirstScene();
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    });
+    scenes.LoadNow(SceneNames::PreSplash);
+    if (*failure) {
+        std::rethrow_exception(*failure);
+    }
 }
 
 } // namespace Quorvex

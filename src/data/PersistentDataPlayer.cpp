@@ -64,7 +64,8 @@ bool PersistentData::LoadPlayer(const std::string& json, const std::string& json
     AllPlayerData->JourneySaveDatas = *std::move(journeys);
 
     GameLinks& links = GameLinks::Get();
-    if (const BackendState backend = links.Backend(); publicData->PlayfabID.empty() && backend.Exists && !backend.Offline) {
+    if (const BackendState backend = links.Backend();
+        publicData->PlayfabID.empty() && backend.Exists && !backend.Offline) {
         publicData->PlayfabID = backend.MyPlayFabID;
         links.UpdateDataAfterLogin.Raise();
     }
@@ -115,7 +116,8 @@ void PersistentData::CreatePlayerData() {
     SetAvatarPicture(publicData->AvatarID);
 
     GameLinks& links = GameLinks::Get();
-    links.UpdatePlayerStatistics.Raise(StatisticsClass::TechUnlocked, static_cast<int>(player.UnlockedResearchID.size()));
+    links.UpdatePlayerStatistics.Raise(StatisticsClass::TechUnlocked,
+                                       static_cast<int>(player.UnlockedResearchID.size()));
     SetLoadingStatus(LoadingChecklistState::Finished);
     links.UpdateDataAfterLogin.Raise();
     StartTimer();

@@ -41,7 +41,8 @@ protected:
 
     static Engine::Text& AddText(bool overflow) {
         const Engine::BuildScope scope;
-        auto& text = Kit::Box(Kit::Screen("Screen"), "Text").Place(Engine::Anchor::Center, {}, {120, 40}).Add<Engine::Text>();
+        auto& text =
+            Kit::Box(Kit::Screen("Screen"), "Text").Place(Engine::Anchor::Center, {}, {120, 40}).Add<Engine::Text>();
         text.GetObject().Add<LocalizationAndFontChangerComponent>("Fire").EnableOverflow = overflow;
         return text;
     }

@@ -7,10 +7,10 @@ namespace Quorvex {
 namespace {
 
 TEST(Encryption, ReadsWhatOtherImplementationsWrite) {
-    const auto plain = EncryptionManager::Decrypt(
-        "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+PyE01YXjFWuK7MfUFUuXEwebP7sv"
-        "xSXWC3CRYRqW+AtDqJrHzQ+u1VyQRPrN86w4s6Kz1nN5AIwA3PV5KxVgLLs=",
-        "correct horse");
+    const auto plain = EncryptionManager::Decrypt("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEy"
+                                                  "MzQ1Njc4OTo7PD0+PyE01YXjFWuK7MfUFUuXEwebP7sv"
+                                                  "xSXWC3CRYRqW+AtDqJrHzQ+u1VyQRPrN86w4s6Kz1nN5AIwA3PV5KxVgLLs=",
+                                                  "correct horse");
     std::string expected = R"({"Coins":1250,"PlayerName":"Zoë"})";
     expected.resize(64, '\0');
     ASSERT_TRUE(plain) << plain.Message();

@@ -1,5 +1,8 @@
 #include "tests/support/GameTest.h"
 
+#include "app/FirstScene.h"
+#include "core/ui/dialogs/Dialogs.h"
+#include "engine/scene/Scenes.h"
 #include "tools/drive/Script.h"
 
 #include <sstream>
@@ -18,6 +21,17 @@ Drive::DrivenGame& GameTest::Start() {
 Drive::DrivenGame& GameTest::StartEmpty() {
     Options.LoadFirstScene = false;
     return Start();
+}
+
+Drive::DrivenGame& GameTest::StartWithManagers() {
+    StartEmpty();
+    Engine::Scenes::Get().Register("Managers", [] {
+        BuildPersistentObjects();
+        BuildDialogs();
+    });
+    Engine::Scenes::Get().LoadNow("Managers");
+    Game().Step(2);
+    return Game();
 }
 
 std::string GameTest::Play(const std::string& lines) {

@@ -23,6 +23,9 @@ protected:
     Drive::DrivenGame& Start();
     /// Starts it with every service, asset and scene at hand, but with no scene loaded.
     Drive::DrivenGame& StartEmpty();
+    /// Starts it on an empty scene with the dialogs, and with all that lasts for the run; nothing logs in or moves on.
+    /// `PersistentData::CreatePlayerData` then gives it a player.
+    Drive::DrivenGame& StartWithManagers();
     Drive::DrivenGame& Game() { return _game.value(); }
     /// Plays lines of the driver's language, and gives what they printed.
     std::string Play(const std::string& lines);

@@ -8,6 +8,10 @@ namespace Quorvex {
 class LanguageScreen : public Popup<LanguageScreen> {
 public:
     static LanguageScreen& Build(Engine::Object& canvas);
+
+private:
+    /// Has the list start on the current language.
+    void OnCreate() override;
 };
 
 } // namespace Quorvex

@@ -32,7 +32,6 @@ void BuildEntry(Engine::RectTransform& list, const char* id, const char* name) {
 
     auto& entry = card.GetObject().Add<LanguagePickButton>();
     entry.CountryCode = id;
-    entry.ActiveOnStart = Localization::LanguageKey() == id;
     entry._Outline = outline;
     entry._Highlight = highlight.GetObject();
     entry._CheckMark = check.GetObject();
@@ -42,6 +41,12 @@ void BuildEntry(Engine::RectTransform& list, const char* id, const char* name) {
 }
 
 } // namespace
+
+void LanguageScreen::OnCreate() {
+    for (LanguagePickButton* entry : GetObject().GetAllInChildren<LanguagePickButton>()) {
+        entry->ActiveOnStart = entry->CountryCode == Localization::LanguageKey();
+    }
+}
 
 LanguageScreen& LanguageScreen::Build(Engine::Object& canvas) {
     constexpr int OverOtherPopups = Theme::Order::Popup + 10;

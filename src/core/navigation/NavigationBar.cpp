@@ -23,7 +23,8 @@ Engine::Image& BuildIcon(Kit::Parent parent, std::string_view name, Engine::Colo
 
 template <class SceneButton>
 NavigationBar::Tab BuildTab(RectTransform& row, const std::string& caption, std::string_view icon, const char* scene) {
-    RectTransform& rect = Kit::Box(row, caption + "Tab").Place(Anchor::Center, {}, {TabWidth, Theme::NavigationBarHeight});
+    RectTransform& rect =
+        Kit::Box(row, caption + "Tab").Place(Anchor::Center, {}, {TabWidth, Theme::NavigationBarHeight});
     ThemedButton::AddTo(rect.GetObject(), ButtonStyle::Quiet).Frame().Corners = {};
     rect.Add<SceneButton>();
 
