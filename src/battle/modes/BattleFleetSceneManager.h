@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/flow/BattleSceneManager.h"
+
+namespace Quorvex {
+
+/// The progress battle, started from the home screen. A win advances the progress level.
+class BattleFleetSceneManager : public BattleSceneManager {
+public:
+    void InstantiateWorld() override { LoadBattleScene(); }
+    void GameOver(Side winningPlayer) override;
+    void ReturnToMainScreen() override;
+
+private:
+    void OnStart() override;
+    void CreateStarSystem();
+    void GrantProgressReward();
+    void GrantProgressRewardLost();
+    Engine::Task<> GrantRewards(int credits, int crystals, int experience, bool arenaEnergy);
+};
+
+} // namespace Quorvex
