@@ -35,6 +35,8 @@ std::shared_ptr<Base::ManualClock> MakeClock(const AppOptions& options) {
 DrivenGame::DrivenGame(AppOptions options) : _options(std::move(options)), _clock(MakeClock(_options)) {
     _options.Clock = _clock;
     _options.Unattended = true;
+    // Logged as an error for the sake of the crash log, but no fault.
+    _errors.Announce("Set login:", false);
     _options.Credentials = std::make_shared<Platform::CredentialStore>();
     Start();
 }

@@ -38,13 +38,13 @@ Engine::MeshRenderer& BuildCover(const Engine::Camera& camera) {
         <stop offset="0" stop-color="{}"/><stop offset="1" stop-color="{}"/></radialGradient>
         <rect width="128" height="128" fill="url(#glow)"/></svg>)svg",
                                          Theme::Panel.ToHex(), Theme::Ground.ToHex());
+    constexpr float Grain = 40.0f;
     constexpr float Overlap = 1.02f;
     Engine::Object& cover = camera.GetObject().AddChild("Cover");
     cover.GetTransform().SetLocalPosition(Engine::Axis::Forward);
     cover.GetTransform().SetLocalScale(2.0f * camera.OrthographicSize * Overlap);
     return cover.Add<Engine::MeshRenderer>(
-        Engine::Mesh::Quad(),
-        Engine::Material::Unlit(Engine::Color::White(), Engine::Blend::Opaque, Engine::Texture::FromSvg(glow)));
+        Engine::Mesh::Quad(), Engine::Material::Curtain(Engine::Texture::FromSvg(glow), Theme::Raised, Grain));
 }
 
 } // namespace

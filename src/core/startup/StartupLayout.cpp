@@ -30,11 +30,11 @@ Engine::Object& BuildBackdrop() {
     sky.Add<Engine::Sky>();
     sky.Add<Spin>(Vector3(0.0f, 0.4f, 0.0f));
 
-    constexpr float AirScale = 1.04f;
-    const Vector3 toSun(0.25f, 0.8f, 0.55f);
+    constexpr float AirScale = 1.025f;
+    const Vector3 toSun(0.2f, 0.25f, 0.95f);
     Engine::Object& planet = backdrop.AddChild("Planet");
-    planet.GetTransform().SetPositionAndRotation({0.0f, -31.0f, 52.0f}, Engine::FromEuler(0.0f, 0.0f, 70.0f));
-    planet.GetTransform().SetLocalScale(44.0f);
+    planet.GetTransform().SetPositionAndRotation({0.0f, -43.0f, 58.0f}, Engine::FromEuler(0.0f, 0.0f, 70.0f));
+    planet.GetTransform().SetLocalScale(68.0f);
     planet.Add<Spin>(Vector3(0.0f, 0.8f, 0.0f));
     planet.Add<Engine::MeshRenderer>(Engine::Mesh::Globe(), Engine::Material::Planet({.Seed = 7, .IceCaps = 0.0f}))
         .Values.LightSource = toSun;

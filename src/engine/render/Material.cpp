@@ -45,6 +45,11 @@ MaterialPtr Material::Unlit(Color color, Blend blend, std::shared_ptr<const Text
     return std::make_shared<const Material>(Shader::Unlit, queue, parameters, std::move(texture));
 }
 
+MaterialPtr Material::Curtain(std::shared_ptr<const Texture> texture, Color edge, float grain) {
+    const Parameters parameters{Vector4(1), Vector4(1, grain, 0, 0), ToVector(edge)};
+    return std::make_shared<const Material>(Shader::Unlit, Queue::Solid, parameters, std::move(texture));
+}
+
 MaterialPtr Material::Outline(Color color, float width) {
     return Make(Shader::Outline, Queue::SeeThrough, {ToVector(color), Vector4(width)});
 }

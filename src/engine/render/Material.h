@@ -49,6 +49,8 @@ public:
     static MaterialPtr Lit(const LitLook& look);
     /// Colour x vertex colour x texture. Both faces show unless it is opaque.
     static MaterialPtr Unlit(Color color, Blend blend = Blend::Opaque, std::shared_ptr<const Texture> texture = {});
+    /// An opaque, unlit picture that dissolves in `grain` patches to its height, each with a rim of the `edge` colour.
+    static MaterialPtr Curtain(std::shared_ptr<const Texture> texture, Color edge, float grain);
     /// For a second renderer of a model's mesh; the width is in pixels of a picture 720 high.
     static MaterialPtr Outline(Color color = {1, 1, 1, 1}, float width = 1.5f);
     /// A model as a glassy drawing of itself.
