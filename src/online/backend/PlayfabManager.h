@@ -10,6 +10,10 @@
 #include <map>
 #include <optional>
 
+namespace Platform {
+struct FacebookLoginResult;
+}
+
 namespace Quorvex {
 
 struct AllPlayerData;
@@ -26,6 +30,7 @@ enum class CloudScriptRevisionOption;
 struct BackendError;
 struct GetLeaderboardResult;
 struct LeaderboardEntry;
+struct LoginResult;
 struct ScriptError;
 } // namespace Protocol
 
@@ -39,6 +44,9 @@ class PlayfabManager : public Engine::Component {
 public:
     using Action = std::function<void()>;
     using TextCallback = std::function<void(const std::string&)>;
+    /// A login that failed without an answer from the backend passes null.
+    using ErrorCallback = std::function<void(const Protocol::BackendError*)>;
+    using UserData = std::map<std::string, std::string>;
     using OpponentCallback = std::function<void(std::shared_ptr<PlayerDataPublic>)>;
     using LeaderboardCallback = std::function<void(const Protocol::GetLeaderboardResult&)>;
 
@@ -154,6 +162,61 @@ public:
     Engine::Routine Coroutine_MongoDBQuery(std::string type, std::string query, TextCallback onSuccess,
                                            Action onFailed);
 
+    // The ways of logging in, which do not queue: PlayfabManagerLogin.cpp
+    /// Logs in the way that the preference "PreferedLogin" names.
+    void Login(Action onSuccess = {}, ErrorCallback onFailed = {});
+    void LoginWithDeviceID(Action onSuccess, ErrorCallback onFailed, ErrorCallback onFailedError, bool createAccount);
+    void LoginWithDeviceIDBadDeviceID(Action onSuccess = {}, ErrorCallback onFailed = {});
+    void LoginWithGoogle(Action onSuccess = {}, ErrorCallback onFailed = {});
+    /// Does nothing, and calls nothing, except on an iPhone.
+    void LoginWithApple(Action onSuccess = {}, ErrorCallback onFailed = {});
+    void LoginWithFacebook(Action onSuccess = {}, ErrorCallback onFailed = {});
+    /// With the stored address and password. When one is missing, it calls nothing.
+    void LoginWithEmail(Action onSuccess = {}, ErrorCallback onFailed = {});
+    void LoginWithAppleGameCenter(const Action& /*onSuccess*/ = {}, const ErrorCallback& /*onFailed*/ = {}) {}
+    void OnGeneralLoginFailure(const Protocol::BackendError* error);
+    /// Drops a ticket that was refused and logs in again the stored way. True when the same player has a new ticket.
+    Engine::Task<bool> RenewSession(std::string refusedTicket);
+    void InitializeGooglePlay(const Action& onSuccess);
+    void InitializeFacebook(Action onSuccess, TextCallback onFailed = {});
+    void OnFacebookInitialized(Action onSuccess, TextCallback onFailed);
+    void OnFacebookLoggedIn(const Platform::FacebookLoginResult* result, const Action& onSuccess,
+                            const TextCallback& onFailed);
+    void GetFacebookProfilePicture(Action onSuccess = {});
+
+    // What follows every login: PlayfabManagerSession.cpp
+    /// Has loaded the player when it first waits.
+    Engine::Task<> OnGeneralLoginSuccess(Protocol::LoginResult result);
+    void ConfigureTitleData(const Protocol::LoginResult& result);
+    void ConfigureLinkedAccounts(const Protocol::LoginResult& result);
+    Engine::Task<> RegisterForPushNotification();
+    // These two answer false for records that cannot be read, which has then been reported.
+    bool GetPlayerDataOnSuccessAndDataNotNull(const UserData& userData);
+    bool GetAndSaveLocalData();
+    void ConvertFromOlderVersion();
+    Engine::Task<> UpdateAvatarUrl(std::string avatarUrl);
+    /// Sets the display name; one that another player has gets a random ending.
+    Engine::Task<> UpdatePlayerName_CreateNewIfUsed(std::string name, Action onSuccess = {});
+    Engine::Task<> UpdatePlayerName(std::string name, Action onSuccess = {});
+
+    // Linking, unlinking and deleting, which do not queue: PlayfabManagerAccounts.cpp. Only a success calls back.
+    Engine::Task<> LinkAccountWithGoogle(Action onFinish = {});
+    Engine::Task<> LinkAccountWithApple(Action onFinish = {});
+    Engine::Task<> LinkAccountWithFacebook(Action onFinish = {});
+    Engine::Task<> LingAccountWithEmail(std::string email, std::string password, Action onSuccess = {},
+                                        Action onFailed = {});
+    Engine::Task<> LinkAccountWithDeviceID();
+    /// Only claims the overlay: there is no such link.
+    void LinkAccountWithAppleGameCenter();
+    /// Links the platform's own kind of identity, and makes it the stored way.
+    void TryLinkPlatformAccounts();
+    Engine::Task<> LogoutGoogle(Action onFinish = {});
+    Engine::Task<> LogoutFacebook(Action onFinish = {});
+    void LogoutApple(const Action& /*onFinish*/ = {}) {}
+    Engine::Task<> DeletePlayer();
+    /// Wipes the preferences, the files and the stored password first, whatever the backend then answers.
+    Engine::Task<> DeleteMasterPlayer(Action onActionCompleted = {});
+
     // The overlays that block input. Each shows until its claims are released, or for 5 s after the latest.
     void ActivateServerLoading();
     void DeactivateServerLoading();
@@ -192,7 +255,7 @@ public:
     std::string EntityID;
     /// Set by the login and sent with every request. Never log it.
     std::string SessionTicket;
-    /// A new account's records have been imported or created.
+    /// The records of the last login have been loaded, imported or created.
     bool DataLoaded = false;
     int Revision = 0;
     Protocol::CloudScriptRevisionOption RevisionOption{};
@@ -228,6 +291,20 @@ private:
     int serverLoadingCalls = 0;
     int serverLoadingCallsFullScreen = 0;
     std::vector<std::string> loadingScreensIDs;
+
+    /// Sends a login. A failure is reported before it reaches `onFailed`.
+    template <class Request>
+    Engine::Task<> SendLogin(Request request, Action onSuccess, ErrorCallback onFailed);
+    void OnSignInRefused(const std::string& reason, const ErrorCallback& onFailed);
+    void TakeSession(const Protocol::LoginResult& result);
+    Engine::Task<> ResumeSession(Protocol::LoginResult result);
+    void SynchroniseProfile(const Protocol::LoginResult& result);
+    /// True on the first login of a day.
+    bool CountLoginDay(std::optional<DateTime> lastLoginTime);
+    Engine::Task<> SaveAfterLogin();
+
+    /// Set while `RenewSession` waits for its login.
+    std::optional<Engine::Completion<bool>> _renewal;
 };
 
 } // namespace Quorvex
