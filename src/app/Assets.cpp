@@ -10,6 +10,8 @@
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
+#include "online/backend/PlayfabManager.h"
+#include "progression/rewards/RewardUI.h"
 
 #include <stdexcept>
 
@@ -49,6 +51,9 @@ void RegisterAssets() {
     RegisterSounds();
     Engine::Assets::Get().Add("ScrollText", Engine::Template<ScrollText>("ScrollText", ScrollText::Build));
     Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPackagedSprite);
+    Engine::Assets::Get().Add("PlayfabManager",
+                              Engine::Template<PlayfabManager>("PlayfabManager", PlayfabManager::Build));
+    RegisterRewardTemplates();
 }
 
 } // namespace Quorvex

@@ -8,10 +8,12 @@
 
 namespace Quorvex {
 
-void MakeConnections([[maybe_unused]] const AppOptions& options) {
+void MakeConnections(const AppOptions& options) {
     Engine::World::Current().AddSystem(Engine::Phase::Input, [] { Engine::Service<Platform::HttpClient>().Poll(); });
     SingletonExecutionManager::OnRuntimeInitialization();
     GameLinks::Get().AutoEquip.AddUnowned(BotAutomaticConfigurator::AutoEquip);
+    GameLinks::Get().IsDeveloperMode = [developer = options.Developer] { return developer; };
+    ConnectBackend();
 }
 
 } // namespace Quorvex

@@ -15,6 +15,7 @@
 #include "data/records/ContentReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
+#include "progression/tutorial/HighlightsManager.h"
 
 #include <stdexcept>
 
@@ -48,6 +49,7 @@ void BuildManagers() {
     BuildCoreManagers();
     Object::Create("InitializationController").Add<InitializationController>();
     Object::Create("LocalizationChanger").Add<LocalizationChanger>();
+    Object::Create("HighlightsManager").Add<HighlightsManager>();
 }
 
 /// One line for each overlay or popup that serves every scene. Each brings its own sort order.

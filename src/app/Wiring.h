@@ -23,6 +23,8 @@ void RegisterAssets();
 void RegisterScenes(Engine::Scenes& scenes);
 /// Connections.cpp: joins what a lower layer raises to the upper layer that answers it.
 void MakeConnections(const AppOptions& options);
+/// backend/BackendConnections.cpp: those of the connections that lead to the backend client, the quests and the badges.
+void ConnectBackend();
 /// SceneList.cpp.
 void LoadFirstScene(Engine::Scenes& scenes);
 

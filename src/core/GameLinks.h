@@ -35,6 +35,11 @@ struct GameLinks {
 
     // NetworkConnectivityInfoBox
     std::function<void(Action onSuccess)> CheckConnectivity = [](const Action& onSuccess) { onSuccess(); };
+    Engine::Event<> OpenConnectivityBox;
+
+    // DebugScreen
+    /// Whether it exists. Error reports then show their details.
+    std::function<bool()> IsDeveloperMode = [] { return false; };
 
     // PlayfabManager
     std::function<BackendState()> Backend = [] { return BackendState(); };
@@ -76,6 +81,10 @@ struct GameLinks {
     Engine::Event<> RefreshCurrencies;
     Engine::Event<> UpdateEnergyBars;
     Engine::Event<> RefreshPlayerLevels;
+
+    // RewardedVideoButton and DailyBonusButton: each active one takes true as `EnableItem`, false as `DisableItem`.
+    Engine::Event<bool> EnableRewardedVideoButtons;
+    Engine::Event<bool> EnableDailyBonusButtons;
 
     // LevelUpScreen
     /// False when the scene has none.

@@ -116,6 +116,8 @@ void PersistentData::CreatePlayerData() {
     SetAvatarPicture(publicData->AvatarID);
 
     GameLinks& links = GameLinks::Get();
+    AllPlayerData->PlayerQuestData = {};
+    links.LoadSavedQuests.Raise();
     links.UpdatePlayerStatistics.Raise(StatisticsClass::TechUnlocked,
                                        static_cast<int>(player.UnlockedResearchID.size()));
     SetLoadingStatus(LoadingChecklistState::Finished);

@@ -1,6 +1,8 @@
 #include "engine/scene/PerRun.h"
 #include "platform/Preferences.h"
 #include "tools/drive/CommandTable.h"
+#include "tools/drive/Failure.h"
+#include "tools/drive/FaultyBackend.h"
 
 namespace Quorvex::Drive {
 namespace {
@@ -11,10 +13,27 @@ void SetPreference(const Call& call) {
     preferences.Save();
 }
 
+void SetBackend(const Call& call) {
+    FaultyBackend& backend = FaultyBackend::Get();
+    const std::string& state = call.Text(0);
+    if (state == "up") {
+        backend.Up();
+    } else if (state == "down") {
+        backend.Down();
+    } else if (state == "refuse") {
+        backend.Refuse();
+    } else if (state == "slow") {
+        backend.Slow(call.Seconds(1, FaultyBackend::TimeoutSeconds));
+    } else {
+        throw Failure("the backend can be up, down, refuse or slow, not {}", state);
+    }
+}
+
 } // namespace
 
 void AddGameCommands(CommandTable& table) {
     table.Add("preference KEY TEXT", "stores a text among the player's preferences", SetPreference);
+    table.Add("backend STATE [SECONDS]", "up, down, refuse, or slow (by default until requests time out)", SetBackend);
 }
 
 } // namespace Quorvex::Drive

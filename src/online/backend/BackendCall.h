@@ -78,7 +78,7 @@ public:
         if constexpr (std::same_as<Result, Protocol::EmptyResult>) {
             co_return Result();
         } else {
-            std::optional<Result> result = Readable(Base::FromJson<Result>(*answer));
+            std::optional<Result> result = Readable(ReadObject<Result>(*answer));
             if constexpr (requires { result->success; }) {
                 if (result && !result->success) {
                     Refuse(onRefused, *result);
@@ -106,6 +106,15 @@ private:
     Engine::Task<std::optional<Base::Json>> RunScript(Protocol::ExecuteCloudScriptRequest request);
     std::string DrawID() const;
     void LogUnreadable(const std::string& reason) const;
+
+    /// A missing result must not pass for a record of zeros.
+    template <class T>
+    static Base::Result<T> ReadObject(const Base::Json& json) {
+        if (!json.IsObject()) {
+            return Base::Error{"it is no record"};
+        }
+        return Base::FromJson<T>(json);
+    }
 
     template <class T>
     std::optional<T> Readable(Base::Result<T> read) const {

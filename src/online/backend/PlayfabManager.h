@@ -58,6 +58,9 @@ public:
     /// Instantiates that template, with the revision and the title-data key that `PersistentData` holds.
     static PlayfabManager& CreateOnline();
 
+    /// Whether this is the client that serves a new player from local files.
+    virtual bool IsOffline() const { return false; }
+
     // User data: PlayfabManagerUserData.cpp
     virtual Engine::Task<> SetPlayerData(std::shared_ptr<AllPlayerData> records, Action OnSuccess = {},
                                          Action OnFailed = {});
@@ -278,6 +281,7 @@ protected:
     static const DataHolder& Tables();
 
 private:
+    static void OnAutoEquipRefused(const std::string& error);
     Engine::Routine Coroutine_ServerLoading();
     Engine::Routine Coroutine_ServerLoadingFullScreen();
 

@@ -1,0 +1,91 @@
+// How the player is told of a failure.
+
+#include "online/backend/PlayfabManager.h"
+
+#include "base/Log.h"
+#include "core/GameLinks.h"
+#include "core/loading/LoadingScreen.h"
+#include "core/localization/Localization.h"
+#include "core/ui/dialogs/InfoBox.h"
+#include "protocol/Codec.h"
+
+namespace Quorvex {
+namespace {
+
+void CloseLoadingScreen() {
+    if (LoadingScreen::Instance) {
+        LoadingScreen::Instance->Close();
+    }
+}
+
+/// There is no box between two scenes.
+void ShowBox(std::string_view title, std::string_view message) {
+    if (InfoBox::Instance) {
+        InfoBox::Instance->Show(title, message);
+    }
+}
+
+void ShowServerError(std::string_view message, std::string_view developerMessage) {
+    if (GameLinks::Get().IsDeveloperMode()) {
+        ShowBox("Server Error", developerMessage);
+    } else {
+        ShowBox(Localization::GetText("Server Error!"), message);
+    }
+}
+
+/// Puts a blank after each capitalised word.
+std::string SpellOut(std::string_view code) {
+    std::string words;
+    for (const char letter : code) {
+        if (!words.empty() && letter >= 'A' && letter <= 'Z') {
+            words += ' ';
+        }
+        words += letter;
+    }
+    return words + ' ';
+}
+
+} // namespace
+
+void PlayfabManager::OnError(const Protocol::BackendError& error) {
+    CloseLoadingScreen();
+    if (error.Code == Protocol::ErrorCode::ConnectionError) {
+        GameLinks::Get().OpenConnectivityBox.Raise();
+        return;
+    }
+    const std::string message = "Error type:" + error.Name();
+    ShowServerError(message, message + "\n" + error.Report());
+    Base::Log::Error("{}", error.Report());
+}
+
+void PlayfabManager::OnError(const Protocol::ScriptError& error) {
+    CloseLoadingScreen();
+    const std::string report = fmt::format("{}\n{}\n{}", error.Error, error.Message, error.StackTrace);
+    ShowServerError("Script Error:" + error.Message, "Script Error:" + report);
+    Base::Log::Error("{}", report);
+}
+
+void PlayfabManager::OnError(const std::string& error) {
+    CloseLoadingScreen();
+    ShowServerError(error, error);
+    Base::Log::Error("Server Error:{}", error);
+}
+
+void PlayfabManager::FriendSystemError(const std::string& error) {
+    ShowBox("Friend Request Error", SpellOut(error));
+    Base::Log::Error("{}", error);
+}
+
+void PlayfabManager::OnDisplayNameError(const Protocol::BackendError& error) {
+    if (error.Code == Protocol::ErrorCode::NameNotAvailable) {
+        ShowBox(Localization::GetText("Name Not Available"), Localization::GetText("The nickname is already in use!"));
+    } else {
+        OnError(error);
+    }
+}
+
+void PlayfabManager::OnAutoEquipRefused(const std::string& error) {
+    ShowBox(Localization::GetText("Server Error!"), error);
+}
+
+} // namespace Quorvex
