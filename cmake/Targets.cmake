@@ -33,5 +33,8 @@ endfunction()
 
 function(quorvex_program name)
     add_executable(${name})
+    if(QUORVEX_SANITIZE)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools/sanitize/KeepLibrariesLoaded.cpp)
+    endif()
     quorvex_target(${name} ${ARGN})
 endfunction()
