@@ -45,7 +45,7 @@ private:
 /// The reward's summary element, as the last child of `parent`.
 RewardUI& InstantiateRewardUI(const Reward& reward, Engine::Object* parent = nullptr);
 
-/// The colour that tints the white picture of an amount; white for a component.
+/// The tint of a reward's picture: its kind's colour for a plain glyph, white for one that has colours of its own.
 Engine::Color RewardColor(RewardType type);
 
 /// Adds the templates of the summary elements to the run's assets.

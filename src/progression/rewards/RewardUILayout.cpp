@@ -14,6 +14,9 @@ constexpr float FrameInset = 8.0f;
 } // namespace
 
 Engine::Color RewardColor(RewardType type) {
+    if (!RewardLook::Of(type).Image.starts_with("Glyphs/")) {
+        return Engine::Color::Hex(0xFFFFFF);
+    }
     switch (type) {
     case RewardType::Coin:
         return Theme::Coins;
@@ -23,10 +26,8 @@ Engine::Color RewardColor(RewardType type) {
         return Theme::Experience;
     case RewardType::Energy:
         return Theme::Energy;
-    case RewardType::SkipAds:
-        return Theme::Text;
     default:
-        return Engine::Color::Hex(0xFFFFFF);
+        return Theme::Text;
     }
 }
 
