@@ -48,7 +48,8 @@ protected:
     void ExpectBothSidesAgree() {
         Drain();
         EXPECT_EQ(Stored<PlayerData>(UserDataKey::PlayerData).GetPlayerDataJson(), Player().GetPlayerDataJson());
-        EXPECT_EQ(Base::ToJsonText(Stored<PlayerDataPublic>(UserDataKey::PlayerDataPublic)), Base::ToJsonText(Profile()));
+        EXPECT_EQ(Base::ToJsonText(Stored<PlayerDataPublic>(UserDataKey::PlayerDataPublic)),
+                  Base::ToJsonText(Profile()));
         EXPECT_EQ(Refusals, 0);
     }
 
@@ -199,7 +200,8 @@ TEST_P(ServerFunctions, ArenaBattlesAreOpenedPaidForAndScored) {
     int rivalScore = -1;
     Records().GetLeaderboardPosition([&](int found) { position = found; });
     Client().GetLeaderboardPlayfab([&](const auto& list) { top = list.Leaderboard; });
-    Client().GetLeaderboardEntry(rival, Statistic::ArenaScore, [&](const auto& entry) { rivalScore = entry.StatValue; });
+    Client().GetLeaderboardEntry(rival, Statistic::ArenaScore,
+                                 [&](const auto& entry) { rivalScore = entry.StatValue; });
     Client().GetLeaderboardEntry(Client().MyPlayFabID, StatisticsClass::Defeats, {}, Refused);
     Game().Step(2);
     EXPECT_EQ(top.at(position - 1).PlayFabId, Client().MyPlayFabID);

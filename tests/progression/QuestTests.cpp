@@ -125,8 +125,9 @@ TEST(QuestCatalogue, NamesTheFaultyEntries) {
     ContentReader reader(folder.Path());
     GameContent content;
     LoadQuestCatalogue(reader, content);
-    for (const char* fault : {"MainDailyQuest: lacks a quest", "Odd: nothing raises the event Typo",
-                              "Odd: its kind has no operation ResetRequirements", "Odd: pays the unknown component 9"}) {
+    for (const char* fault :
+         {"MainDailyQuest: lacks a quest", "Odd: nothing raises the event Typo",
+          "Odd: its kind has no operation ResetRequirements", "Odd: pays the unknown component 9"}) {
         EXPECT_THAT(reader.Outcome().Message(), HasSubstr(fault));
     }
 }
