@@ -1,0 +1,41 @@
+#include "ships/Battlefield.h"
+
+#include "engine/camera/Camera.h"
+#include "ships/effects/VFXManager.h"
+
+namespace Quorvex {
+namespace {
+
+struct CurrentBattle {
+    Engine::Ref<const Engine::Entity> Owner;
+    Battlefield* Battle = nullptr;
+};
+
+Engine::PerRun<CurrentBattle> current;
+
+} // namespace
+
+Battlefield* Battlefield::Current() {
+    return current->Owner ? current->Battle : nullptr;
+}
+
+bool Battlefield::HasEnded() {
+    const Battlefield* battle = Current();
+    return battle != nullptr && battle->IsGameOver;
+}
+
+void Battlefield::AddManagers() {
+    Engine::Object::Create("VFXManager").Add<VFXManager>();
+    // TODO(connect): Engine::Object::Create("ProjectileManager").Add<ProjectileManager>()
+}
+
+std::optional<Engine::Vector3> Battlefield::CameraPosition() const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    return camera != nullptr ? std::optional(camera->GetTransform().Position()) : std::nullopt;
+}
+
+void Battlefield::MakeCurrent(const Engine::Entity& owner) {
+    *current = {&owner, this};
+}
+
+} // namespace Quorvex

@@ -1,0 +1,77 @@
+#include "ships/components/FighterBayComponent.h"
+
+#include "base/Log.h"
+#include "data/GameDataManager.h"
+#include "ships/Battlefield.h"
+#include "ships/Ship.h"
+#include "ships/ShipAgent.h"
+#include "ships/models/ShipModel.h"
+
+namespace Quorvex {
+namespace {
+
+/// It takes nothing from the bay itself, which may be gone by the time that a fighter is assembled.
+void SendIntoBattle(Ship& fighter, const ShipComponentData& bay, Engine::Color side) {
+    constexpr float FighterSpeed = 5;
+    fighter.Health = fighter.StartHealth = bay.GetStat(Stats::Health);
+    fighter.Evasion = fighter.StartEvasion = bay.GetStat(Stats::Evasion);
+    if (Battlefield* battle = Battlefield::Current()) {
+        battle->AllShips.Add(fighter);
+    }
+    fighter.AutoBattle = true;
+    fighter.ShipAgent->MoveSpeed = fighter.ShipAgent->TurnSpeed = FighterSpeed;
+    fighter.SetOutlineColor(side);
+    fighter.StartAttacking();
+}
+
+} // namespace
+
+void FighterBayComponent::Fields(Base::JsonFields& fields) {
+    ShipComponent::Fields(fields);
+    JSON_MEMBERS(fields, WeaponToEquip, ShipCount, ShipTemplate);
+    RequirePositive(fields, "ShipCount", static_cast<float>(ShipCount));
+}
+
+void FighterBayComponent::AssignShip(Ship& ship) {
+    ShipComponent::AssignShip(ship);
+    _used = false;
+    const ShipComponentData* weapon = GameDataManager::Instance->FindComponent(WeaponToEquip);
+    if (weapon == nullptr) {
+        Base::Log::Error("{} arms its fighters with the unknown component {}", Data->Name, WeaponToEquip);
+        return;
+    }
+    for (const Stats kind : {Stats::BallisticDps, Stats::EnergyDps, Stats::MissileDps}) {
+        ship.AddToDamageTotal(kind, weapon->GetStat(kind));
+    }
+}
+
+void FighterBayComponent::Use() {
+    if (std::exchange(_used, true)) {
+        return;
+    }
+    ShipComponent::Use();
+    const auto launch = [this] {
+        for (int i = 0; i < ShipCount; ++i) {
+            LaunchFighter();
+        }
+    };
+    PersonalUtility::DelayByFrames(launch, 1, *this);
+}
+
+void FighterBayComponent::LaunchFighter() {
+    const auto prefab = Engine::Assets::Get().LoadNow(ShipTemplate);
+    if (!prefab) {
+        Base::Log::Error("There is no ship template named {}", ShipTemplate.Id);
+        return;
+    }
+    const GameDataManager& catalogue = *GameDataManager::Instance;
+    const std::shared_ptr<ShipData> data = catalogue.Fighter.Data.GetCopy();
+    data->Fields.at(0).SetAssignedComponentData(catalogue.FindComponent(WeaponToEquip));
+
+    Ship& fighter = prefab->Instantiate(GetTransform().Position(), Engine::LookRotation(GetTransform().Forward()));
+    fighter.AssignShipData(data, _ownerShip->Owner(), [&fighter, bay = Data, side = _ownerShip->ShipModel->SideColor()] {
+        SendIntoBattle(fighter, *bay, side);
+    });
+}
+
+} // namespace Quorvex

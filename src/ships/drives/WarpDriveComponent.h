@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/animation/Curve.h"
+#include "ships/drives/FTLDriveComponent.h"
+#include "ships/effects/ParticleEffect.h"
+
+namespace Quorvex {
+
+/// The ship darts ahead, vanishes in a flash, and comes out of another just short of where it was heading.
+class WarpDriveComponent : public FTLDriveComponent {
+public:
+    void Fields(Base::JsonFields& fields) override;
+    Point GetExitPoint() const override;
+    Engine::Routine Coroutine_UseTest() override;
+
+private:
+    Engine::Routine Coroutine_Jump() override;
+    Engine::Routine Coroutine_Implementation() override { return Coroutine_Jump(); }
+    Engine::Routine Coroutine_Vanish(Engine::Transform* body);
+    Engine::Routine Coroutine_Reappear(Engine::Transform* body, Vector3 to, Vector3 scale);
+    /// From the second flash to the end of the jump.
+    Vector3 ExitRun(const Engine::Transform& body) const;
+
+    float _Speed = 0;
+    /// Seconds before the ship sets off, and seconds that it is away.
+    float _DelayTime = 0;
+    float _DelayToExit = 0;
+    Engine::Curve _SpeedCurve;
+    Engine::Curve _SpeedCurveExit;
+    /// Each flight is this much longer than the ship.
+    float _DistanceFactor = 0;
+    float _ExitDistanceFactor = 0;
+    /// Made for a ship one unit long.
+    ParticleEffect _FlashEffect;
+    ParticleEffect _FlashEffectExit;
+    SoundReference _WarpSFX;
+};
+
+} // namespace Quorvex

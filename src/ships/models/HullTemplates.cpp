@@ -1,0 +1,101 @@
+#include "ships/models/HullTemplates.h"
+
+#include "data/GameDataManager.h"
+#include "engine/effects/ParticleSystem.h"
+#include "ships/ShipTuning.h"
+#include "ships/effects/DestroyAnimationCallback.h"
+#include "ships/effects/Explode.h"
+#include "ships/models/HullLoft.h"
+#include "ships/models/ShipModel.h"
+
+namespace Quorvex {
+namespace {
+
+using Engine::Assets;
+using Engine::Object;
+
+const ShipData* FindHull(const std::string& modelId) {
+    if (!GameDataManager::Instance) {
+        return nullptr;
+    }
+    const Catalogue& catalogue = *GameDataManager::Instance;
+    for (const ShipDataHolder& holder : catalogue.ShipTemplates) {
+        if (holder.Data.Model == modelId) {
+            return &holder.Data;
+        }
+    }
+    return catalogue.Fighter.Data.Model == modelId ? &catalogue.Fighter.Data : nullptr;
+}
+
+std::shared_ptr<HullShape> LoadShape(const std::string& id) {
+    const ShipData* hull = FindHull(id);
+    return hull != nullptr ? std::make_shared<HullShape>(LoftHull(*hull)) : nullptr;
+}
+
+void AddWreckPiece(Object& wreck, const Engine::MeshPtr& mesh, const ShipTuning::Wreckage& tuning) {
+    Object& piece = wreck.AddChild("Piece");
+    piece.Add<Engine::MeshRenderer>(mesh).Values.Tint = tuning.Scorch;
+    Engine::Transform& embers = tuning.Embers.AddTo(piece).GetTransform();
+    embers.SetLocalPosition(mesh->GetBounds().Center());
+    embers.SetLocalScale(std::sqrt(glm::length(mesh->GetBounds().Size())));
+}
+
+void Dissolve(Object& wreck, float progress) {
+    for (const Object* child : wreck.Children()) {
+        if (auto* renderer = child->Get<Engine::MeshRenderer>()) {
+            renderer->Values.Disolve = progress;
+        }
+    }
+}
+
+Object& BuildWreck(Object& wreck, const HullShape& shape) {
+    const ShipTuning::Wreckage& tuning = ShipTuning::Get().Wreck;
+    const float length = shape.Collider.Size().z;
+    for (const Engine::MeshPtr& mesh : shape.WreckPieces) {
+        AddWreckPiece(wreck, mesh, tuning);
+    }
+    tuning.Blast.AddTo(wreck).GetTransform().SetLocalScale(length);
+    wreck.Add<Explode>(tuning.Force * length, tuning.AngularForce).AssignRigidbodies();
+
+    wreck.Add<DestroyAnimationCallback>();
+    auto& animator = wreck.Add<Engine::Animator>();
+    animator.AddClip("Burn", {.Seconds = tuning.Seconds,
+                              .Easing = {{1 - tuning.DissolveShare, 0}, {1, 1}},
+                              .Pose = Dissolve,
+                              .Events = {DestroyAnimationCallback::AtEnd()}});
+    animator.EntryTrigger = "Burn";
+    return wreck;
+}
+
+std::shared_ptr<Engine::Template<ShipModel>> LoadModel(const std::string& id) {
+    const auto shape = Assets::Get().LoadNow<HullShape>(id);
+    if (!shape) {
+        return nullptr;
+    }
+    return std::make_shared<Engine::Template<ShipModel>>("Model", [shape, id](Object& object) -> ShipModel& {
+        ShipModel& model = ShipModel::Build(object, *shape);
+        if (!shape->WreckPieces.empty()) {
+            model.SeperatedObject = id;
+        }
+        return model;
+    });
+}
+
+std::shared_ptr<Engine::Template<Object>> LoadWreck(const std::string& id) {
+    const auto shape = Assets::Get().LoadNow<HullShape>(id);
+    if (!shape) {
+        return nullptr;
+    }
+    return std::make_shared<Engine::Template<Object>>(
+        "Wreck", [shape](Object& object) -> Object& { return BuildWreck(object, *shape); });
+}
+
+} // namespace
+
+void RegisterHullTemplates() {
+    Assets::Get().AddLoader<HullShape>(LoadShape);
+    Assets::Get().AddLoader<Engine::Template<ShipModel>>(LoadModel);
+    Assets::Get().AddLoader<Engine::Template<Object>>(LoadWreck);
+}
+
+} // namespace Quorvex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ships/effects/DrivePlume.h"
+
+namespace Engine {
+class TrailRenderer;
+}
+
+namespace Quorvex {
+
+/// The places on a model where its engines burn and its trails start.
+class ShipDriveEffects : public Engine::Component {
+public:
+    /// Replaces the flame at every mount.
+    void SetEffects(const DrivePlume& effect);
+    void SetDefaultEffect() { SetEffects(DefaultEffect); }
+    bool HasEffects() const { return _hasEffects; }
+
+    /// Where drives attach their flashes.
+    Engine::Ref<Engine::Transform> FTLDrivePoint;
+    std::vector<Engine::Ref<Engine::Transform>> DriveEffectTransforms;
+    std::vector<Engine::Ref<Engine::TrailRenderer>> Trails;
+    /// For a ship without a thruster.
+    DrivePlume DefaultEffect;
+
+private:
+    bool _hasEffects = false;
+};
+
+} // namespace Quorvex

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/assets/AssetReference.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
+
+namespace Engine {
+class Collider;
+}
+
+namespace Quorvex {
+
+class ShipDriveEffects;
+struct HullShape;
+
+/// The body of a ship: its hull, outline, collider and engine effects, and the points that shots aim at.
+class ShipModel : public Engine::Component {
+public:
+    static ShipModel& Build(Engine::Object& object, const HullShape& shape);
+    /// `EnableOutline` on every model in the loaded scenes.
+    static void EnableAllOutlines(bool enable);
+
+    void EnableOutline(bool enable);
+    /// Adds an outline copy of the hull that changes its level of detail with it.
+    void ConfigureOutline(Engine::MeshPtr finestMesh);
+    /// Colours the outline, and the bands of the hull and of what is mounted on it.
+    void SetSideColor(Engine::Color color);
+    Engine::Color SideColor() const { return _hull->Values.SideColor; }
+    /// Gives the bands of every mesh under `object` this model's side colour.
+    void PaintSide(const Engine::Object& object) const;
+
+    void EnableTrail(bool enable);
+    void SetTrailColor(Engine::Color color);
+    /// For a ship that is moved in an instant.
+    void ClearTrails();
+
+    /// One of the hit points, in the ship's space.
+    Engine::Vector3 RandomHitPoint() const;
+
+    /// The wreck; may be empty.
+    Engine::AssetReference<Engine::Template<Engine::Object>> SeperatedObject;
+    Engine::Ref<Quorvex::ShipDriveEffects> ShipDriveEffects;
+    Engine::Ref<Engine::Collider> Collider;
+    std::vector<Engine::Ref<Engine::MeshRenderer>> OutlineRenderers;
+    Engine::MaterialPtr OutlineMat;
+    // These two are taken from the first outline when the model starts.
+    Engine::MeshPtr Mesh;
+    std::array<Engine::Vector3, 20> HitPointsArray;
+
+private:
+    void OnStart() override;
+    void ChooseHitPoints();
+
+    Engine::Ref<Engine::MeshRenderer> _hull;
+};
+
+} // namespace Quorvex

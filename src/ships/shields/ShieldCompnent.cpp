@@ -1,0 +1,116 @@
+#include "ships/shields/ShieldCompnent.h"
+
+#include "core/audio/AudioEffect.h"
+#include "core/framework/PersonalUtility.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "ships/Battlefield.h"
+#include "ships/ShipLayers.h"
+#include "ships/effects/ParticleEffect.h"
+#include "ships/models/ShipModel.h"
+
+namespace Quorvex {
+
+void ShieldCompnent::Fields(Base::JsonFields& fields) {
+    ShipComponent::Fields(fields);
+    JSON_MEMBERS(fields, ShieldHitTimer, _Look, _CollapseGlow, _HitSound, _CollapseSound);
+}
+
+void ShieldCompnent::BuildParts() {
+    Engine::Object& object = GetObject();
+    _Rend = object.AddChild("Shell").Add<Engine::MeshRenderer>(Engine::Mesh::Sphere(), Engine::Material::Shield(_Look));
+    // In the editor and in previews a shell would only veil the ship.
+    _Rend->SetEnabled(Battlefield::Current() != nullptr);
+
+    Engine::Object& collider = object.AddChild("Collider");
+    collider.SetLayer(ShipLayers::Shields);
+    collider.Add<Engine::SphereCollider>().IsTrigger = true;
+
+    constexpr float HitVolume = 0.5f;
+    _hitAudio = object.Add<AudioEffect>(_HitSound, HitVolume);
+    _collapseAudio = object.Add<AudioEffect>(_CollapseSound);
+}
+
+void ShieldCompnent::AssignShip(Ship& ship) {
+    ShipComponent::AssignShip(ship);
+    ChooseVisibleShield(ship);
+
+    // The ellipsoid through the corners of the model's box.
+    const Engine::Transform& model = ship.ShipModel->GetTransform();
+    GetTransform().SetLocalScale(ship.ShipData->ModelBounds * std::numbers::sqrt3_v<float> / model.LocalScale().x);
+    GetTransform().SetPosition(model.Position());
+    GetTransform().SetLocalRotation({});
+
+    Ownership = Quorvex::Ownership::InitOwnership(Ownership.Get(), GetObject(), ship.Owner());
+    ship.Shields += Data->GetStat(Stats::Shields);
+}
+
+void ShieldCompnent::ChooseVisibleShield(Ship& ship) {
+    const std::vector<ShieldCompnent*> shields = ship.ComponentsOf<ShieldCompnent>();
+    ShieldCompnent* best = this;
+    for (ShieldCompnent* shield : shields) {
+        if (shield->Tier() > best->Tier()) {
+            best = shield;
+        }
+    }
+    for (ShieldCompnent* shield : shields) {
+        shield->GetObject().SetActive(shield == best);
+    }
+    ship.ActiveShield = best;
+}
+
+void ShieldCompnent::TakeDamage(Vector3 hitPoint) {
+    if (Destroyed) {
+        return;
+    }
+    if (std::exchange(_instantiateShieldHit, false)) {
+        InstantiateShieldHit(hitPoint);
+        _hitAudio->Play();
+        PersonalUtility::Delay([this] { _instantiateShieldHit = true; }, ShieldHitTimer, *this);
+    }
+    if (_ownerShip->Shields <= 0) {
+        DestroyShield();
+    }
+}
+
+void ShieldCompnent::DestroyShield() {
+    if (std::exchange(Destroyed, true)) {
+        return;
+    }
+    GetObject().GetInChildren<Engine::Collider>()->SetEnabled(false);
+    _ownerShip->ShipModel->Collider->SetEnabled(true);
+    _Rend->Values.Tint = _Rend->Values.Tint.Scaled(_CollapseGlow);
+    _collapseAudio->Play();
+    DestroyShieldEffect();
+}
+
+void ShieldCompnent::ShowHit(const ParticleEffect& effect, Vector3 hitPoint, Vector3 facing) {
+    Engine::ParticleSystem& particles = effect.AddTo(GetObject());
+    particles.DestroyWhenDone = true;
+    particles.Tint = _Look.Tint;
+    particles.GetTransform().SetPositionAndRotation(hitPoint, Engine::LookRotation(facing));
+}
+
+void ShieldCompnent::Collapse(std::function<void(float)> draw, float speed, std::function<void()> end) {
+    StartRoutine(Coroutine_Collapse(std::move(draw), speed, std::move(end)));
+}
+
+void ShieldCompnent::CollapseByDissolving() {
+    Collapse([this](float progress) { _Rend->Values.Disolve = progress; });
+}
+
+Engine::Routine ShieldCompnent::Coroutine_Collapse(std::function<void(float)> draw, float speed,
+                                                   std::function<void()> end) {
+    for (float progress = 0; progress < 1;) {
+        draw(progress);
+        progress += Engine::Time::Delta() * speed;
+        co_await Engine::NextFrame();
+    }
+    if (end) {
+        end();
+    }
+    GetObject().SetActive(false);
+}
+
+} // namespace Quorvex

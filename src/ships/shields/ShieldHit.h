@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Looks.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Quorvex {
+
+/// The mark of a hit: a second shell that flares around one point and fades.
+class ShieldHit : public Engine::Component {
+public:
+    static constexpr float Seconds = 1;
+
+    /// Adds one to a new child of the shield.
+    static ShieldHit& Build(Engine::Object& shield, const Engine::ShieldLook& look);
+
+    Engine::Ref<Engine::Transform> HitPoint;
+
+private:
+    void OnLateFrame() override;
+
+    Engine::Ref<Engine::MeshRenderer> rend;
+    float _age = 0;
+};
+
+} // namespace Quorvex
