@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "online/backend/PlayfabManager.h"
 #include "progression/rewards/RewardUI.h"
+#include "ships/ShipAssets.h"
 
 #include <stdexcept>
 
@@ -54,6 +55,7 @@ void RegisterAssets() {
     Engine::Assets::Get().Add("PlayfabManager",
                               Engine::Template<PlayfabManager>("PlayfabManager", PlayfabManager::Build));
     RegisterRewardTemplates();
+    RegisterShipAssets(ContentFolder());
 }
 
 } // namespace Quorvex

@@ -5,6 +5,7 @@
 #include "core/framework/SingletonExecutionManager.h"
 #include "engine/scene/World.h"
 #include "platform/HttpClient.h"
+#include "ships/models/ShipModel.h"
 
 namespace Quorvex {
 
@@ -13,6 +14,7 @@ void MakeConnections(const AppOptions& options) {
     SingletonExecutionManager::OnRuntimeInitialization();
     GameLinks::Get().AutoEquip.AddUnowned(BotAutomaticConfigurator::AutoEquip);
     GameLinks::Get().IsDeveloperMode = [developer = options.Developer] { return developer; };
+    GameLinks::Get().EnableOutlines.AddUnowned(ShipModel::EnableAllOutlines);
     ConnectBackend();
 }
 

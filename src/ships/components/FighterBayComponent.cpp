@@ -69,9 +69,9 @@ void FighterBayComponent::LaunchFighter() {
     data->Fields.at(0).SetAssignedComponentData(catalogue.FindComponent(WeaponToEquip));
 
     Ship& fighter = prefab->Instantiate(GetTransform().Position(), Engine::LookRotation(GetTransform().Forward()));
-    fighter.AssignShipData(data, _ownerShip->Owner(), [&fighter, bay = Data, side = _ownerShip->ShipModel->SideColor()] {
-        SendIntoBattle(fighter, *bay, side);
-    });
+    fighter.AssignShipData(
+        data, _ownerShip->Owner(),
+        [&fighter, bay = Data, side = _ownerShip->ShipModel->SideColor()] { SendIntoBattle(fighter, *bay, side); });
 }
 
 } // namespace Quorvex

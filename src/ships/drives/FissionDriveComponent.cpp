@@ -19,7 +19,8 @@ void FissionDriveComponent::BuildParts() {
 
 void FissionDriveComponent::StartEffects(Flight flight) {
     const float mountScale = _shipModel->GetTransform().LocalScale().x * ShipField->GetTransform().LocalScale().x;
-    _SpeedEffectParticles->GetTransform().SetPositionAndRotation(ShipTransform().Position(), ShipTransform().Rotation());
+    _SpeedEffectParticles->GetTransform().SetPositionAndRotation(ShipTransform().Position(),
+                                                                 ShipTransform().Rotation());
     _SpeedEffectParticles->BoxSize = flight == Flight::Boost ? ShipBounds() / mountScale : ShipBounds();
     _SpeedEffectParticles->Play();
     PlayFlash();

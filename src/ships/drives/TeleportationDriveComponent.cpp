@@ -61,7 +61,9 @@ Engine::Routine TeleportationDriveComponent::Coroutine_Blink(Engine::Transform* 
 }
 
 Engine::Routine TeleportationDriveComponent::Coroutine_Fade(float from, float to) {
-    const auto fade = [=, this](float progress) { _TeleportationSphere->Values.Alpha = Engine::Lerp(from, to, progress); };
+    const auto fade = [=, this](float progress) {
+        _TeleportationSphere->Values.Alpha = Engine::Lerp(from, to, progress);
+    };
     co_await Coroutine_Phase(_AlphaSpeed, fade);
     fade(1);
 }
