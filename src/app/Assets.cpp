@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "base/Files.h"
+#include "battle/space/SpaceAssets.h"
 #include "core/localization/ScrollText.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
@@ -50,6 +51,7 @@ Engine::SpritePtr LoadPackagedSprite(const std::string& id) {
 
 void RegisterAssets() {
     RegisterSounds();
+    RegisterSpaceAssets();
     Engine::Assets::Get().Add("ScrollText", Engine::Template<ScrollText>("ScrollText", ScrollText::Build));
     Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPackagedSprite);
     Engine::Assets::Get().Add("PlayfabManager",

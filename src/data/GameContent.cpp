@@ -27,6 +27,9 @@ void ReadAssets(ContentReader& reader, GameContent& content) {
     }
     reader.Require(content.DailyLoginRewardIcons.size() >= content.Tables.DailyLoginRewards.size(),
                    "DailyLoginRewardIcons", "needs one for each login day");
+    reader.Require(!content.PlanetsModels.empty(), "PlanetsModels", "must not be empty");
+    reader.Require(!content.Asteroids.empty(), "Asteroids", "must not be empty");
+    reader.Require(!content.SkyboxesMaterials.empty(), "SkyboxesMaterials", "must not be empty");
     reader.Require(!content.Avatars.empty(), "Avatars", "must not be empty");
     std::set<std::string_view> avatars;
     for (const AvatarData& avatar : content.Avatars) {

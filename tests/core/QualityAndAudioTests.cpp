@@ -4,7 +4,7 @@
 #include "core/display/PlatformLayout.h"
 #include "core/display/SafeArea.h"
 #include "core/display/ScaleModifier.h"
-#include "core/quality/Asteroids.h"
+#include "core/quality/AsteroidsMarker.h"
 #include "core/quality/QualityManager.h"
 #include "core/ui/Kit.h"
 #include "data/PrefsManager.h"
@@ -39,11 +39,11 @@ TEST_F(Quality, AStoredLevelOutsideThePresetsIsResetAndAppliedToEveryNewScene) {
     EXPECT_EQ(Engine::RenderSettings::Get().RenderScale, quality.QualitySettingsList.front().ResolutionFactor);
 
     Engine::Ref<Engine::Camera> camera;
-    Engine::Ref<Asteroids> field;
+    Engine::Ref<AsteroidsMarker> field;
     Engine::Scenes::Get().Register("Space", [&] {
         camera = Object::Create("Camera").Add<Engine::Camera>();
         camera->PostProcessing = true;
-        field = Object::Create("Field").Add<Asteroids>();
+        field = Object::Create("Field").Add<AsteroidsMarker>();
     });
     Engine::Scenes::Get().LoadNow("Space");
     EXPECT_FALSE(camera->PostProcessing);

@@ -1,8 +1,8 @@
 #include "core/quality/QualityManager.h"
 
-#include "core/quality/Asteroids.h"
+#include "core/quality/AsteroidsMarker.h"
 #include "core/quality/GrabScreenFeature.h"
-#include "core/quality/Nebulas.h"
+#include "core/quality/NebulasMarker.h"
 #include "core/startup/InitializationController.h"
 #include "data/PrefsManager.h"
 #include "data/records/ContentReader.h"
@@ -34,8 +34,8 @@ void ApplyToScenes(const QualitySetting& preset) {
     for (auto* volume : PersonalUtility::FindComponentsInScene<Engine::PostProcessVolume>()) {
         volume->SetEnabled(preset.PostProcessing);
     }
-    ShowMarked<Nebulas>(preset.Nebulas);
-    ShowMarked<Asteroids>(preset.Asteroids);
+    ShowMarked<NebulasMarker>(preset.Nebulas);
+    ShowMarked<AsteroidsMarker>(preset.Asteroids);
 }
 
 void ApplyToRenderer(const QualitySetting& preset) {

@@ -5,6 +5,6 @@
 namespace Quorvex {
 
 /// Marks an object that is shown only when the quality preset has asteroids.
-class Asteroids : public Engine::Component {};
+class AsteroidsMarker : public Engine::Component {};
 
 } // namespace Quorvex

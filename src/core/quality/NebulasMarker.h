@@ -5,6 +5,6 @@
 namespace Quorvex {
 
 /// Marks an object that is shown only when the quality preset has nebulas.
-class Nebulas : public Engine::Component {};
+class NebulasMarker : public Engine::Component {};
 
 } // namespace Quorvex
