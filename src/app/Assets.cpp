@@ -14,6 +14,7 @@
 #include "online/backend/PlayfabManager.h"
 #include "progression/rewards/RewardUI.h"
 #include "ships/ShipAssets.h"
+#include "progression/rewards/effects/ItemBurstEffect.h"
 
 #include <stdexcept>
 
@@ -58,6 +59,7 @@ void RegisterAssets() {
                               Engine::Template<PlayfabManager>("PlayfabManager", PlayfabManager::Build));
     RegisterRewardTemplates();
     RegisterShipAssets(ContentFolder());
+    ItemBurstEffect::RegisterTemplates();
 }
 
 } // namespace Quorvex

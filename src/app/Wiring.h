@@ -25,6 +25,8 @@ void RegisterScenes(Engine::Scenes& scenes);
 void MakeConnections(const AppOptions& options);
 /// backend/BackendConnections.cpp: those of the connections that lead to the backend client, the quests and the badges.
 void ConnectBackend();
+/// CounterConnections.cpp: those that lead to the counters and popups of the top bar.
+void ConnectCounters();
 /// SceneList.cpp.
 void LoadFirstScene(Engine::Scenes& scenes);
 

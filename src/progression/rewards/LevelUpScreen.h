@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/framework/SceneSingleton.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Quorvex {
+
+/// Greets a new player level with a gift of energy, and tells of new research and command points.
+class LevelUpScreen : public SceneSingleton<LevelUpScreen> {
+public:
+    /// Inactive, under a canvas. `PlayerHud` has one.
+    static LevelUpScreen& Build(Engine::Object& canvas);
+
+    /// Also grants the gift.
+    virtual void Open();
+    virtual void Close() { GetObject().SetActive(false); }
+    void CloseWithEffect();
+
+    /// The whole line that tells of it.
+    Engine::Ref<Engine::Object> NewResearchText;
+    Engine::Ref<Engine::Text> EnergyRewardText;
+    Engine::Ref<Engine::Text> CPText;
+    Engine::Ref<Engine::Object> CommandPointsGroup;
+
+private:
+    void ShowResearch(int level);
+    void ShowCommandPoints(int level);
+
+    Engine::Ref<Engine::Text> _levelText;
+};
+
+} // namespace Quorvex
