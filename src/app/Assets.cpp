@@ -13,8 +13,8 @@
 #include "engine/ui/Sprite.h"
 #include "online/backend/PlayfabManager.h"
 #include "progression/rewards/RewardUI.h"
-#include "ships/ShipAssets.h"
 #include "progression/rewards/effects/ItemBurstEffect.h"
+#include "ships/ShipAssets.h"
 
 #include <stdexcept>
 
