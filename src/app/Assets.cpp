@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "battle/space/SpaceAssets.h"
+#include "building/ship/UIShip.h"
 #include "core/localization/ScrollText.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
@@ -57,6 +58,7 @@ void RegisterAssets() {
     Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPackagedSprite);
     Engine::Assets::Get().Add("PlayfabManager",
                               Engine::Template<PlayfabManager>("PlayfabManager", PlayfabManager::Build));
+    Engine::Assets::Get().Add("UIShip", UIShip::Prefab());
     RegisterRewardTemplates();
     RegisterShipAssets(ContentFolder());
     ItemBurstEffect::RegisterTemplates();

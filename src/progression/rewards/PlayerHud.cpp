@@ -1,6 +1,7 @@
 #include "progression/rewards/PlayerHud.h"
 
 #include "building/fleet/preview/ShipInfoUI.h"
+#include "building/ship/picker/ComponentInfo.h"
 #include "core/localization/Localization.h"
 #include "core/navigation/NavigationBar.h"
 #include "core/ui/Kit.h"
@@ -34,6 +35,7 @@ void BuildPopups(Object& canvas) {
     UIEffectsController::Build();
     RewardsPresentation::Build(canvas);
     LevelUpScreen::Build(canvas);
+    ComponentInfo::Build(canvas);
     // TODO(connect): EnergyBuyPanel::Build(canvas)
 }
 

@@ -1,5 +1,6 @@
 #include "progression/rewards/RewardUI.h"
 
+#include "building/ship/picker/ComponentInfo.h"
 #include "core/loading/AssetReferenceExtention.h"
 #include "data/GameDataManager.h"
 #include "engine/scene/Template.h"
@@ -42,7 +43,9 @@ void ShipComponentRewardUI::SetData(const ShipComponentData* component) {
 }
 
 void ShipComponentRewardUI::OnPointerClick(const Engine::PointerEvent&) {
-    // TODO(connect): ComponentInfo::Open(_shipComponentData), unless that is null
+    if (_shipComponentData != nullptr && ComponentInfo::Instance) {
+        ComponentInfo::Instance->Open(*_shipComponentData);
+    }
 }
 
 RewardUI& InstantiateRewardUI(const Reward& reward, Engine::Object* parent) {
