@@ -1,6 +1,6 @@
 #include "ships/Battlefield.h"
 
-#include "engine/camera/Camera.h"
+#include "core/display/MainCamera.h"
 #include "ships/effects/VFXManager.h"
 
 namespace Quorvex {
@@ -30,8 +30,7 @@ void Battlefield::AddManagers() {
 }
 
 std::optional<Engine::Vector3> Battlefield::CameraPosition() const {
-    const Engine::Camera* camera = Engine::Camera::Main();
-    return camera != nullptr ? std::optional(camera->GetTransform().Position()) : std::nullopt;
+    return MainCamera::Position();
 }
 
 void Battlefield::MakeCurrent(const Engine::Entity& owner) {

@@ -27,6 +27,9 @@ public:
 private:
     void OnPhysicsStep() override;
 
+    void RollTowards(float degrees);
+    void LevelOut();
+
     Engine::Ref<Engine::Joystick> _Joystick;
     Engine::Ref<Ship> _ship;
     Engine::Ref<Engine::Transform> _Ship;

@@ -20,7 +20,7 @@ void Asteroid::OnStart() {
     _health = Engine::CosmeticRandom().Range(_MinHealth, _MaxHealth);
 }
 
-void Asteroid::TakeDamage(std::span<const DamageData> damages, Vector3 hitPoint, Engine::Transform* damaging) {
+void Asteroid::TakeDamage(std::span<const DamageData> damages, Vector3 hitPoint, const Engine::Transform* damaging) {
     float force = 0;
     for (const DamageData& damage : damages) {
         force += damage.BulletDamage;
@@ -31,7 +31,7 @@ void Asteroid::TakeDamage(std::span<const DamageData> damages, Vector3 hitPoint,
     }
 }
 
-void Asteroid::RepairDamage(std::span<const DamageData>, Vector3, Engine::Transform*) {}
+void Asteroid::RepairDamage(std::span<const DamageData>, Vector3, const Engine::Transform*) {}
 
 void Asteroid::Break(float force, Vector3 hitPoint, const Engine::Transform* damaging) {
     const Vector3 centre = GetTransform().Position();

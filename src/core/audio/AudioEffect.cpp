@@ -1,9 +1,9 @@
 #include "core/audio/AudioEffect.h"
 
 #include "core/audio/AudioContoller.h"
+#include "core/display/MainCamera.h"
 #include "core/loading/AssetReferenceExtention.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/camera/Camera.h"
 
 namespace Quorvex {
 
@@ -17,8 +17,8 @@ void AudioEffect::Play() {
     constexpr float WorldVolume = 0.3f;
     if (IgnoreDistance) {
         PlayAt(Volume);
-    } else if (const Engine::Camera* camera = Engine::Camera::Main()) {
-        const float distance = glm::distance(GetTransform().Position(), camera->GetTransform().Position());
+    } else if (const auto camera = MainCamera::Position()) {
+        const float distance = glm::distance(GetTransform().Position(), *camera);
         const float factor = 1.0f - Engine::InverseLerp(minDistance, maxDistance, distance);
         if (factor > 0.0f) {
             PlayAt(factor * Volume * WorldVolume);

@@ -5,6 +5,14 @@
 #include "engine/scene/World.h"
 
 namespace Engine {
+namespace {
+
+float Widened(float fieldOfView, float factor) {
+    return factor > 1 ? 2 * std::atan(std::tan(fieldOfView * DegreesToRadians / 2) * factor) * RadiansToDegrees
+                      : fieldOfView;
+}
+
+} // namespace
 
 struct CameraBrain::System {
     System() {
@@ -42,7 +50,7 @@ void CameraBrain::Advance() {
     _blendLeft = BlendSeconds > 0 ? MoveTowards(_blendLeft, 0, Time::RealDelta() / BlendSeconds) : 0;
     _shown = IsBlending() ? Shot::Blend(shot, _blendFrom, _blendLeft) : shot;
     GetTransform().SetPositionAndRotation(_shown->Position, _shown->Rotation);
-    _camera->FieldOfView = _shown->FieldOfView;
+    _camera->FieldOfView = Widened(_shown->FieldOfView, DesignedAspect / _camera->Aspect());
     _camera->OrthographicSize = _shown->OrthographicSize;
 }
 

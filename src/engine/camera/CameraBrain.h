@@ -20,6 +20,8 @@ public:
     BlendStyle DefaultBlend = BlendStyle::Linear;
     /// In real seconds, so that the view can be changed during a pause.
     float BlendSeconds = 1;
+    /// In a narrower picture the field of view opens up, so that as much is seen from side to side. 0 for never.
+    float DesignedAspect = 0;
 
 private:
     struct System;

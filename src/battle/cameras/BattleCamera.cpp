@@ -1,0 +1,90 @@
+#include "battle/cameras/BattleCamera.h"
+
+#include "battle/space/SpaceContent.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/input/Input.h"
+
+namespace Quorvex {
+namespace {
+
+namespace Input = Engine::Input;
+
+constexpr float PixelsPerTurnUnit = 50;
+/// The camera looks along the pivot's right, not its forward.
+constexpr float RightAngle = 90;
+
+} // namespace
+
+BattleCamera& BattleCamera::Build(Engine::Object& pivot, const OrbitSettings& settings) {
+    const Engine::BuildScope scope;
+    pivot.GetTransform().SetEulerAngles({0, settings.Heading - RightAngle, -settings.Pitch});
+    auto& lens = pivot.AddChild("Lens").Add<Engine::VirtualCamera>();
+    lens.FieldOfView = settings.FieldOfView;
+
+    auto& orbit = pivot.Add<BattleCamera>();
+    orbit._CamTransform = lens.GetTransform();
+    orbit._FollowSpeed = settings.FollowSpeed;
+    orbit._RotationSpeed = settings.RotationSpeed;
+    orbit._PinchZoomSensitivity = settings.PinchZoomSensitivity;
+    orbit._OffsetDistance = settings.Distance;
+    return orbit;
+}
+
+void BattleCamera::OnFrame() {
+    if (Input::PointerHeld() && PersonalUtility::IsPointerOverUIObject()) {
+        return;
+    }
+    Zoom();
+    Turn();
+    // A paused battle has no physics steps, and can still be looked over.
+    PlaceCamera();
+}
+
+void BattleCamera::OnPhysicsStep() {
+    if (_followTransform) {
+        Engine::Transform& pivot = GetTransform();
+        const float share = Engine::Time::PhysicsDelta * _FollowSpeed;
+        pivot.SetPosition(Engine::Lerp(pivot.Position(), _followTransform->Position(), share));
+    }
+    PlaceCamera();
+}
+
+void BattleCamera::Zoom() {
+    const std::span<const Engine::Touch> touches = Input::Touches();
+    if (touches.size() >= 2) {
+        const float distance = glm::distance(touches[0].Position, touches[1].Position);
+        if (touches[1].Phase == Engine::TouchPhase::Began) {
+            _startTouchDistance = distance;
+        }
+        _OffsetDistance += (_startTouchDistance - distance) * _PinchZoomSensitivity;
+        _startTouchDistance = distance;
+    } else {
+        _OffsetDistance -= Input::Wheel();
+    }
+    _OffsetDistance = std::clamp(_OffsetDistance, NearestDistance, FarthestDistance);
+}
+
+void BattleCamera::Turn() {
+    const std::span<const Engine::Touch> touches = Input::Touches();
+    if (touches.size() <= 1 && Input::PointerHeld()) {
+        const Vector2 movement = touches.empty() ? Input::MouseAxes() : touches[0].DeltaPosition / PixelsPerTurnUnit;
+        rotationY = _RotationSpeed * movement.x;
+        rotationX = _RotationSpeed * movement.y;
+    } else if (!Input::PointerHeld()) {
+        // Not only at a lone finger's release: the view would spin on after a pinch that ends all at once.
+        rotationY = 0;
+        rotationX = 0;
+    }
+    Engine::Transform& pivot = GetTransform();
+    pivot.Rotate({0, rotationY, rotationX});
+    const Vector3 angles = pivot.EulerAngles();
+    pivot.SetEulerAngles({0, angles.y, angles.z});
+}
+
+void BattleCamera::PlaceCamera() {
+    const Engine::Transform& pivot = GetTransform();
+    _CamTransform->SetPosition(pivot.Position() - pivot.Right() * _OffsetDistance);
+    _CamTransform->LookAt(pivot.Position(), pivot.Up());
+}
+
+} // namespace Quorvex

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/framework/SceneSingleton.h"
+
+namespace Quorvex {
+
+struct OrbitSettings;
+
+/// The orbit camera, which the player turns by dragging and zooms by pinching or with the wheel. It sits on a pivot
+/// that chases a ship; the camera hangs off the pivot's left side and looks at it.
+class BattleCamera : public SceneSingleton<BattleCamera> {
+public:
+    static constexpr float NearestDistance = 1;
+    static constexpr float FarthestDistance = 30;
+
+    /// Makes `pivot` the pivot, turned to the first view, with a virtual camera under it.
+    static BattleCamera& Build(Engine::Object& pivot, const OrbitSettings& settings);
+
+    /// What the pivot chases; may be empty.
+    Engine::Ref<Engine::Transform> _followTransform;
+
+private:
+    void OnStart() override { PlaceCamera(); }
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+
+    void Zoom();
+    void Turn();
+    void PlaceCamera();
+
+    Engine::Ref<Engine::Transform> _CamTransform;
+    float _FollowSpeed = 0;
+    float _RotationSpeed = 0;
+    float _PinchZoomSensitivity = 0;
+    float _OffsetDistance = 0;
+    /// The present turn in degrees a frame: upwards, and to the right.
+    float rotationX = 0;
+    float rotationY = 0;
+    /// Between the fingers of a pinch a frame ago, in pixels.
+    float _startTouchDistance = 0;
+};
+
+} // namespace Quorvex
