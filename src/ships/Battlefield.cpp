@@ -1,6 +1,7 @@
 #include "ships/Battlefield.h"
 
 #include "core/display/MainCamera.h"
+#include "engine/scene/PerRun.h"
 #include "ships/effects/VFXManager.h"
 
 namespace Quorvex {
