@@ -151,7 +151,7 @@ TEST_F(ShipDamage, OnlyTheBestShieldShowsAndAllAddUp) {
 
 TEST_F(ShipDamage, EveryShieldShowsHitsAndStaysDownOnceCollapsed) {
     const std::pair<std::string, int> kinds[] = {
-        {"Shield Generator", 1}, {"Bubble Shield", 0}, {"Electric Shield", 1}, {"Energy Field", 1}, {"Force Field", 1}};
+        {"Shield Generator", 1}, {"Bubble Shield", 0}, {"Electric Shield", 2}, {"Energy Field", 2}, {"Force Field", 2}};
     for (const auto& [name, marks] : kinds) {
         SCOPED_TRACE(name);
         Ship& ship = Add(0, "Dart", {name});

@@ -2,6 +2,8 @@
 
 #include "data/GameDataManager.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/World.h"
 #include "ships/ShipTuning.h"
 #include "ships/effects/DestroyAnimationCallback.h"
 #include "ships/effects/Explode.h"
@@ -35,6 +37,11 @@ std::shared_ptr<HullShape> LoadShape(const std::string& id) {
 void AddWreckPiece(Object& wreck, const Engine::MeshPtr& mesh, const ShipTuning::Wreckage& tuning) {
     Object& piece = wreck.AddChild("Piece");
     piece.Add<Engine::MeshRenderer>(mesh).Values.Tint = tuning.Scorch;
+    // Pieces that are pushed the same way would otherwise stay together.
+    constexpr float MassSpread = 0.5f;
+    auto& body = piece.Add<Engine::Rigidbody>();
+    body.Mass = Engine::CosmeticRandom().Range(1 - MassSpread, 1 + MassSpread);
+    body.AngularVelocity = Engine::CosmeticRandom().InsideUnitSphere() * tuning.AngularForce;
     Engine::Transform& embers = tuning.Embers.AddTo(piece).GetTransform();
     embers.SetLocalPosition(mesh->GetBounds().Center());
     embers.SetLocalScale(std::sqrt(glm::length(mesh->GetBounds().Size())));

@@ -9,12 +9,13 @@
 #include "ships/ShipLayers.h"
 #include "ships/effects/ParticleEffect.h"
 #include "ships/models/ShipModel.h"
+#include "ships/shields/ShieldHit.h"
 
 namespace Quorvex {
 
 void ShieldCompnent::Fields(Base::JsonFields& fields) {
     ShipComponent::Fields(fields);
-    JSON_MEMBERS(fields, ShieldHitTimer, _Look, _CollapseGlow, _HitSound, _CollapseSound);
+    JSON_MEMBERS(fields, ShieldHitTimer, _Look, _HitFlare, _CollapseGlow, _HitSound, _CollapseSound);
 }
 
 void ShieldCompnent::BuildParts() {
@@ -86,6 +87,7 @@ void ShieldCompnent::DestroyShield() {
 }
 
 void ShieldCompnent::ShowHit(const ParticleEffect& effect, Vector3 hitPoint, Vector3 facing) {
+    ShieldHit::Show(GetObject(), _HitFlare, hitPoint);
     Engine::ParticleSystem& particles = effect.AddTo(GetObject());
     particles.DestroyWhenDone = true;
     particles.Tint = _Look.Tint;

@@ -33,7 +33,7 @@ protected:
     virtual void InstantiateShieldHit(Vector3 hitPoint) = 0;
     virtual void DestroyShieldEffect() = 0;
 
-    /// Plays an effect on the shell, turned to `facing`.
+    /// Makes the shell flare, and plays an effect on it that is turned to `facing`.
     void ShowHit(const ParticleEffect& effect, Vector3 hitPoint, Vector3 facing);
     /// Calls `draw` in each frame with a progress that rises from 0 by `speed` a second. At 1 it calls `end` instead,
     /// and deactivates the shield.
@@ -48,6 +48,7 @@ private:
     void ChooseVisibleShield(Ship& ship);
     Engine::Routine Coroutine_Collapse(std::function<void(float)> draw, float speed, std::function<void()> end);
 
+    Engine::ShieldLook _HitFlare;
     /// How many times brighter the shell is while it collapses.
     float _CollapseGlow = 1;
     SoundReference _HitSound;

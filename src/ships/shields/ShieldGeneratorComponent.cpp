@@ -10,10 +10,7 @@ void ShieldGeneratorComponent::Fields(Base::JsonFields& fields) {
 }
 
 void ShieldGeneratorComponent::InstantiateShieldHit(Vector3 hitPoint) {
-    constexpr float ShellRadius = 0.5f;
-    const ShieldHit& hit = ShieldHit::Build(GetObject(), _SheildHitPrefab);
-    hit.HitPoint->SetLocalPosition(Engine::Normalized(GetTransform().InverseTransformPoint(hitPoint)) * ShellRadius);
-    hit.GetObject().DestroyAfter(ShieldHit::Seconds);
+    ShieldHit::Show(GetObject(), _SheildHitPrefab, hitPoint);
 }
 
 void ShieldGeneratorComponent::DestroyShieldEffect() {

@@ -2,13 +2,15 @@
 
 namespace Quorvex {
 
-ShieldHit& ShieldHit::Build(Engine::Object& shield, const Engine::ShieldLook& look) {
+void ShieldHit::Show(Engine::Object& shield, const Engine::ShieldLook& look, Engine::Vector3 hitPoint) {
+    constexpr float ShellRadius = 0.5f;
     Engine::Object& object = shield.AddChild("ShieldHit");
     auto& hit = object.Add<ShieldHit>();
     hit.rend = object.Add<Engine::MeshRenderer>(Engine::Mesh::Sphere(), Engine::Material::Shield(look));
     hit.rend->Values.Alpha = 0;
     hit.HitPoint = object.AddChild("HitPoint").GetTransform();
-    return hit;
+    hit.HitPoint->SetLocalPosition(Engine::Normalized(shield.GetTransform().InverseTransformPoint(hitPoint)) * ShellRadius);
+    object.DestroyAfter(Seconds);
 }
 
 void ShieldHit::OnLateFrame() {

@@ -10,8 +10,8 @@ class ShieldHit : public Engine::Component {
 public:
     static constexpr float Seconds = 1;
 
-    /// Adds one to a new child of the shield.
-    static ShieldHit& Build(Engine::Object& shield, const Engine::ShieldLook& look);
+    /// Adds one to a new child of the shield, on the side of `hitPoint`. It removes itself.
+    static void Show(Engine::Object& shield, const Engine::ShieldLook& look, Engine::Vector3 hitPoint);
 
     Engine::Ref<Engine::Transform> HitPoint;
 
