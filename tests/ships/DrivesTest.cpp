@@ -89,8 +89,8 @@ TEST_F(Drives, OnlyTheBestDriveIsActive) {
         std::vector<std::string> Fit;
         std::size_t Active;
     };
-    for (const Case& test : {Case{{"Warp Drive", "Ion Drive"}, 0}, {{"Ion Drive", "Warp Drive"}, 1},
-                             {{"Ion Drive", "Ion Drive"}, 1}}) {
+    for (const Case& test :
+         {Case{{"Warp Drive", "Ion Drive"}, 0}, {{"Ion Drive", "Warp Drive"}, 1}, {{"Ion Drive", "Ion Drive"}, 1}}) {
         const Ship& ship = Add(0, "Pike", test.Fit);
         const auto drives = ship.ComponentsOf<FTLDriveComponent>();
         EXPECT_FALSE(drives[test.Active]->DisabledDrive);

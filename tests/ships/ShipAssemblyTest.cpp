@@ -28,7 +28,8 @@ protected:
 
     /// Health, armour, shields, evasion, power given and drawn, and mass.
     static std::array<float, 7> Totals(const Ship& ship) {
-        return {ship.Health, ship.Armor, ship.Shields, ship.Evasion, ship.AvailablePower, ship.UsedPower, ship.UsedMass};
+        return {ship.Health,         ship.Armor,     ship.Shields, ship.Evasion,
+                ship.AvailablePower, ship.UsedPower, ship.UsedMass};
     }
 };
 
@@ -46,8 +47,13 @@ TEST_F(ShipAssembly, ComponentsAddUpAndCountOnceAfterReequipping) {
     build->ShipLevel = 2;
     const auto& level = PersistentData::Instance->DataHolder.ShipUpgradeStats[2];
     const float health = build->TemplateStats()->ShipHealth + level.HealthUpgrade - sum(Stats::HealthReduce);
-    const std::array expected{health,           sum(Stats::Armor),      sum(Stats::Shields),  sum(Stats::Evasion),
-                              sum(Stats::Power), sum(Stats::PowerUsage), sum(Stats::MassUsage)};
+    const std::array expected{health,
+                              sum(Stats::Armor),
+                              sum(Stats::Shields),
+                              sum(Stats::Evasion),
+                              sum(Stats::Power),
+                              sum(Stats::PowerUsage),
+                              sum(Stats::MassUsage)};
 
     Ship& ship = Arena().Add(0, build);
     WaitForShips();
@@ -116,9 +122,8 @@ public:
 };
 
 TEST_F(ShipAssembly, NoFaultyComponentHoldsUpTheShip) {
-    const Engine::Template<ShipComponent> stuck("Stuck", [](auto& object) -> ShipComponent& {
-        return object.template Add<NeverReady>();
-    });
+    const Engine::Template<ShipComponent> stuck(
+        "Stuck", [](auto& object) -> ShipComponent& { return object.template Add<NeverReady>(); });
     Engine::Assets::Get().Add(Entry("Fission Reactor").ComponentPrefab, stuck);
     const_cast<ShipComponentData&>(Entry("Armor Plating")).ComponentPrefab = "Components/Missing";
     Game().Errors().Announce("AssetReference failed to load.", true);

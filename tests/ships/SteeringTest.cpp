@@ -49,8 +49,8 @@ TEST_F(Steering, RunsFillTheBandOfTheTactic) {
     };
     Add(1, "Dart");
     Ship& ship = AddFlyer(0, 0, {0, 0, -90});
-    for (const Case& test : {Case{RangeTactic::CloseRange, 0, 20}, {RangeTactic::MedRange, 20, 40},
-                             {RangeTactic::LongRange, 40, 60}}) {
+    for (const Case& test :
+         {Case{RangeTactic::CloseRange, 0, 20}, {RangeTactic::MedRange, 20, 40}, {RangeTactic::LongRange, 40, 60}}) {
         ship.ShipData->MovementTactic = test.Tactic;
         std::vector<float> ranges;
         for (int run = 0; run < 100; ++run) {

@@ -9,7 +9,8 @@ void ShieldHit::Show(Engine::Object& shield, const Engine::ShieldLook& look, Eng
     hit.rend = object.Add<Engine::MeshRenderer>(Engine::Mesh::Sphere(), Engine::Material::Shield(look));
     hit.rend->Values.Alpha = 0;
     hit.HitPoint = object.AddChild("HitPoint").GetTransform();
-    hit.HitPoint->SetLocalPosition(Engine::Normalized(shield.GetTransform().InverseTransformPoint(hitPoint)) * ShellRadius);
+    hit.HitPoint->SetLocalPosition(Engine::Normalized(shield.GetTransform().InverseTransformPoint(hitPoint)) *
+                                   ShellRadius);
     object.DestroyAfter(Seconds);
 }
 
