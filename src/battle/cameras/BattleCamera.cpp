@@ -1,5 +1,6 @@
 #include "battle/cameras/BattleCamera.h"
 
+#include "battle/cameras/FleetFraming.h"
 #include "battle/space/SpaceContent.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
@@ -27,6 +28,8 @@ BattleCamera& BattleCamera::Build(Engine::Object& pivot, const OrbitSettings& se
     orbit._RotationSpeed = settings.RotationSpeed;
     orbit._PinchZoomSensitivity = settings.PinchZoomSensitivity;
     orbit._OffsetDistance = settings.Distance;
+    orbit._fleetView = settings.FleetRoom * std::tan(settings.FieldOfView * Engine::DegreesToRadians / 2);
+    orbit._nearestFraming = settings.NearestFraming;
     return orbit;
 }
 
@@ -41,12 +44,25 @@ void BattleCamera::OnFrame() {
 }
 
 void BattleCamera::OnPhysicsStep() {
+    const float share = Engine::Time::PhysicsDelta * _FollowSpeed;
     if (_followTransform) {
-        Engine::Transform& pivot = GetTransform();
-        const float share = Engine::Time::PhysicsDelta * _FollowSpeed;
-        pivot.SetPosition(Engine::Lerp(pivot.Position(), _followTransform->Position(), share));
+        GetTransform().SetPosition(Engine::Lerp(GetTransform().Position(), _followTransform->Position(), share));
+    } else {
+        FrameFleets(share);
     }
     PlaceCamera();
+}
+
+void BattleCamera::FrameFleets(float share) {
+    const std::optional<FleetFraming> framing = FleetFraming::Find(_CamTransform->Rotation(), _fleetView);
+    if (!framing) {
+        return;
+    }
+    GetTransform().SetPosition(Engine::Lerp(GetTransform().Position(), framing->Centre, share));
+    if (!_zoomedByPlayer) {
+        const float wanted = std::min(std::max(framing->Distance, _nearestFraming), FarthestDistance);
+        _OffsetDistance = Engine::Lerp(_OffsetDistance, wanted, share);
+    }
 }
 
 void BattleCamera::Zoom() {
@@ -61,6 +77,7 @@ void BattleCamera::Zoom() {
     } else {
         _OffsetDistance -= Input::Wheel();
     }
+    _zoomedByPlayer |= touches.size() >= 2 || Input::Wheel() != 0;
     _OffsetDistance = std::clamp(_OffsetDistance, NearestDistance, FarthestDistance);
 }
 

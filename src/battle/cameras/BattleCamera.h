@@ -7,7 +7,8 @@ namespace Quorvex {
 struct OrbitSettings;
 
 /// The orbit camera, which the player turns by dragging and zooms by pinching or with the wheel. It sits on a pivot
-/// that chases a ship; the camera hangs off the pivot's left side and looks at it.
+/// that chases a ship; the camera hangs off the pivot's left side and looks at it. With no ship to chase it keeps
+/// both fleets in the middle of the picture, and fills the picture with them until the player zooms.
 class BattleCamera : public SceneSingleton<BattleCamera> {
 public:
     static constexpr float NearestDistance = 1;
@@ -26,6 +27,7 @@ private:
 
     void Zoom();
     void Turn();
+    void FrameFleets(float share);
     void PlaceCamera();
 
     Engine::Ref<Engine::Transform> _CamTransform;
@@ -38,6 +40,11 @@ private:
     float rotationY = 0;
     /// Between the fingers of a pinch a frame ago, in pixels.
     float _startTouchDistance = 0;
+
+    /// The tangents of half the angles that the fleets may fill, across and upwards.
+    Engine::Vector2 _fleetView;
+    float _nearestFraming = 0;
+    bool _zoomedByPlayer = false;
 };
 
 } // namespace Quorvex

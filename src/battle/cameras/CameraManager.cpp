@@ -30,7 +30,15 @@ void CameraManager::ActivateManualCamera() {
 
 void CameraManager::ActivateLookAt() {
     BlendTo(*_LookAtObj);
-    PointAtSelectedShip();
+    if (!PointAtSelectedShip() && BattleSceneManager::Instance) {
+        // It has no view of its own, so it takes one of the player's ships.
+        for (const auto& ship : BattleSceneManager::Instance->PlayerShips) {
+            if (ship && !ship->IsFighter()) {
+                SelectShip(*ship);
+                break;
+            }
+        }
+    }
 }
 
 void CameraManager::ActivateFlyFollow() {
@@ -102,10 +110,12 @@ void CameraManager::BlendTo(const Engine::Component& setUp) {
     setUp.GetObject().SetActive(true);
 }
 
-void CameraManager::PointAtSelectedShip() {
-    if (BattleSceneManager::Instance && BattleSceneManager::Instance->CurrentSelectedShip) {
-        SelectShip(*BattleSceneManager::Instance->CurrentSelectedShip);
+bool CameraManager::PointAtSelectedShip() {
+    Ship* selected = BattleSceneManager::Instance ? BattleSceneManager::Instance->CurrentSelectedShip.Get() : nullptr;
+    if (selected) {
+        SelectShip(*selected);
     }
+    return selected != nullptr;
 }
 
 } // namespace Quorvex

@@ -41,7 +41,8 @@ private:
 
     void DeactivateEverything();
     void BlendTo(const Engine::Component& setUp);
-    void PointAtSelectedShip();
+    /// False when none is selected.
+    bool PointAtSelectedShip();
 
     Engine::Ref<Engine::Camera> _Cam;
     Engine::Ref<Engine::CameraBrain> _CameraBrain;

@@ -54,6 +54,9 @@ void SpaceContent::Load(ContentReader& reader, GameContent& content) {
     }
     if (reader.Read("space/cameras.json", space.Cameras)) {
         reader.Require(!space.Cameras.Zooms.empty(), "Zooms", "must not be empty");
+        const OrbitSettings& orbit = space.Cameras.Orbit;
+        reader.Require(orbit.FleetRoom.x > 0 && orbit.FleetRoom.y > 0 && orbit.FieldOfView > 0, "Orbit",
+                       "needs a FleetRoom and a FieldOfView above 0");
     }
     *loaded = std::move(space);
 }

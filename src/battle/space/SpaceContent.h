@@ -139,10 +139,14 @@ struct OrbitSettings {
     float RotationSpeed = 10;
     /// Units for a pixel of a pinch.
     float PinchZoomSensitivity = 0.05f;
+    /// The width and height that the fleets may fill, in heights of a 16:9 picture, and how near it comes for them.
+    Vector2 FleetRoom{1, 1};
+    float NearestFraming = 10;
 
     Quaternion FirstView() const { return Engine::FromEuler(Pitch, Heading, 0); }
 
-    JSON_FIELDS(Heading, Pitch, Distance, FieldOfView, FollowSpeed, RotationSpeed, PinchZoomSensitivity)
+    JSON_FIELDS(Heading, Pitch, Distance, FieldOfView, FollowSpeed, RotationSpeed, PinchZoomSensitivity, FleetRoom,
+                NearestFraming)
 };
 
 struct BattleCameraSettings {

@@ -1,0 +1,45 @@
+#include "battle/cameras/FleetFraming.h"
+
+#include "ships/Ship.h"
+
+namespace Quorvex {
+namespace {
+
+/// About half a hull's length, as a share of the distance from which a menu shows it.
+constexpr float HullReachShare = 0.25f;
+
+/// Calls `visit` with each ship's place along the view's axes, and how far its hull reaches from there.
+template <class Visitor>
+void ForEachHull(Quaternion view, const Visitor& visit) {
+    for (const Ship* ship : Ship::All()) {
+        if (ship->ShipData && !ship->IsFighter()) {
+            visit(glm::conjugate(view) * ship->GetTransform().Position(),
+                  ship->ShipData->ModelCameraDistance * HullReachShare);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<FleetFraming> FleetFraming::Find(Quaternion view, Vector2 halfView) {
+    // The left and bottom faces of the view's pyramid are pushed against the ships, and so are the right and top.
+    constexpr float Far = std::numeric_limits<float>::max();
+    Vector2 low(Far);
+    Vector2 high(-Far);
+    float nearest = Far;
+    float farthest = -Far;
+    ForEachHull(view, [&](Vector3 place, float reach) {
+        low = glm::min(low, Vector2(place) - reach + place.z * halfView);
+        high = glm::max(high, Vector2(place) + reach - place.z * halfView);
+        nearest = std::min(nearest, place.z);
+        farthest = std::max(farthest, place.z);
+    });
+    if (nearest > farthest) {
+        return std::nullopt;
+    }
+    const Vector2 eyeDepths = (low - high) / (2.0f * halfView);
+    const Vector3 centre((low + high) / 2.0f, (nearest + farthest) / 2);
+    return FleetFraming{view * centre, centre.z - std::min(eyeDepths.x, eyeDepths.y)};
+}
+
+} // namespace Quorvex
