@@ -3,6 +3,7 @@
 #include "core/display/MainCamera.h"
 #include "engine/scene/PerRun.h"
 #include "ships/effects/VFXManager.h"
+#include "ships/projectiles/ProjectileManager.h"
 
 namespace Quorvex {
 namespace {
@@ -27,7 +28,7 @@ bool Battlefield::HasEnded() {
 
 void Battlefield::AddManagers() {
     Engine::Object::Create("VFXManager").Add<VFXManager>();
-    // TODO(connect): Engine::Object::Create("ProjectileManager").Add<ProjectileManager>()
+    Engine::Object::Create("ProjectileManager").Add<ProjectileManager>();
 }
 
 std::optional<Engine::Vector3> Battlefield::CameraPosition() const {

@@ -10,6 +10,8 @@
 #include "ships/components/ComponentTemplates.h"
 #include "ships/effects/Explosions.h"
 #include "ships/models/HullTemplates.h"
+#include "ships/projectiles/ProjectileTemplates.h"
+#include "ships/weapons/TurretModel.h"
 
 #include <stdexcept>
 
@@ -51,6 +53,8 @@ void RegisterShipAssets(const std::string& contentFolder) {
     RegisterShip<FighterShip>("FighterShip");
     Explosions::Register();
     RegisterHullTemplates();
+    RegisterTurretModels(content);
+    RegisterProjectileTemplates(content);
     ComponentTemplates::Register(content);
 
     if (const Base::Result<> outcome = content.Outcome(); !outcome) {

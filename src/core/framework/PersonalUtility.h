@@ -26,6 +26,11 @@ public:
     static void RebuildLayoutBottomUp(Engine::Object& rect);
     static bool IsPointerOverUIObject();
 
+    /// Where to aim so that a bullet meets a target that keeps its course, to within 0.1 units. It is the target's own
+    /// place when that is faster than the bullet or hardly moves, and zero when the search fails.
+    static Vector3 PredictiveGunnaryFunc(float bulletSpeed, float targetSpeed, Vector3 targetPosition,
+                                         Vector3 targetDirection, Vector3 shootPosition);
+
     /// Both ends count.
     static constexpr bool InRange(float value, float otherValue, float offsetMin, float offsetMax) {
         return value >= otherValue - offsetMin && value <= otherValue + offsetMax;

@@ -47,7 +47,13 @@ void Collider::OnParentChanged() {
 }
 
 void Collider::FindBody() {
+    if (_body) {
+        std::erase_if(_body->_colliders, [this](const Ref<Collider>& listed) { return !listed || listed == this; });
+    }
     _body = GetObject().GetInParents<Rigidbody>();
+    if (_body) {
+        _body->_colliders.emplace_back(this);
+    }
 }
 
 void Collider::NotifyReshaped() {

@@ -80,6 +80,16 @@ std::optional<RaycastHit> RaycastTree(const Object& root, const Ray& ray, float 
     return nearest;
 }
 
+std::optional<RaycastHit> RaycastBody(const Rigidbody& body, const Ray& ray, float maxDistance, LayerMask layers) {
+    std::optional<RaycastHit> nearest;
+    for (const Ref<Collider>& collider : body.Colliders()) {
+        if (collider && collider->IsLive() && IsOn(*collider, layers)) {
+            KeepNearer(nearest, Cast(*collider, collider->WorldShape(), ray, maxDistance));
+        }
+    }
+    return nearest;
+}
+
 void RaycastAll(const Ray& ray, float maxDistance, LayerMask layers, std::vector<RaycastHit>& hits) {
     hits.clear();
     ForEachHit(ray, maxDistance, layers, [&](const RaycastHit& hit) { hits.push_back(hit); });

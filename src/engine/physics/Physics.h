@@ -32,6 +32,9 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Unlimited,
 /// The nearest hit on a collider at or below `root`.
 std::optional<RaycastHit> RaycastTree(const Object& root, const Ray& ray, float maxDistance = Unlimited,
                                       LayerMask layers = AllLayers);
+/// The nearest hit on a collider of this body. It costs the same however many others there are.
+std::optional<RaycastHit> RaycastBody(const Rigidbody& body, const Ray& ray, float maxDistance = Unlimited,
+                                      LayerMask layers = AllLayers);
 /// Every hit, nearest first.
 void RaycastAll(const Ray& ray, float maxDistance, LayerMask layers, std::vector<RaycastHit>& hits);
 

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Collider;
+
 /// Lets its object drift and tumble in empty space, and be eased out of the colliders that its own colliders overlap.
 /// There is no gravity and no bouncing. Others may move the object as well. It drifts in every frame, not in physics
 /// steps, so that debris moves smoothly at any frame rate.
@@ -20,6 +22,8 @@ public:
     /// A force away from `center` for one physics step, fading to nothing at `radius`; with radius 0 it does not fade.
     void AddExplosionForce(float force, Vector3 center, float radius);
 
+    /// Those that have been live as a part of it; some may be disabled or gone.
+    std::span<const Ref<Collider>> Colliders() const { return _colliders; }
     Vector3 WorldCenterOfMass() const { return GetTransform().TransformPoint(CenterOfMass); }
 
     /// While set, nothing here moves the body and impulses are lost; its colliders still push others.
@@ -39,6 +43,7 @@ public:
     Vector3 AngularVelocity;
 
 private:
+    friend class Collider;
     friend class PhysicsScene;
 
     void OnCreate() override;
@@ -49,6 +54,7 @@ private:
 
     /// Gathers the pushes of one physics step.
     Vector3 _push;
+    std::vector<Ref<Collider>> _colliders;
 };
 
 } // namespace Engine

@@ -20,6 +20,14 @@
 #include "ships/shields/EnergyFieldComponent.h"
 #include "ships/shields/ForceFieldGeneratorComponent.h"
 #include "ships/shields/ShieldGeneratorComponent.h"
+#include "ships/weapons/beams/HealingBeam.h"
+#include "ships/weapons/beams/LaserTurret.h"
+#include "ships/weapons/defence/FlackCannonComponent.h"
+#include "ships/weapons/defence/InterceptorMissileTurret.h"
+#include "ships/weapons/defence/PointDefenceBeamTurret.h"
+#include "ships/weapons/defence/PointDefenceMinigunTurret.h"
+#include "ships/weapons/guns/BalisticCannonComponent.h"
+#include "ships/weapons/guns/MissileTurret.h"
 
 namespace Quorvex {
 
@@ -45,6 +53,20 @@ std::map<std::string, ComponentTemplates::Reader> ComponentTemplates::Classes() 
         {"EnergyFieldComponent", Read<EnergyFieldComponent>},
         {"ForceFieldGeneratorComponent", Read<ForceFieldGeneratorComponent>},
         {"ShieldGeneratorComponent", Read<ShieldGeneratorComponent>},
+        {"ArmorShredderComponent", Read<ArmorShredderComponent>},
+        {"BalisticCannonComponent", Read<BalisticCannonComponent>},
+        {"MinigunTurret", Read<MinigunTurret>},
+        {"MissileTurret", Read<MissileTurret>},
+        {"PointDefenceShredderComponent", Read<PointDefenceShredderComponent>},
+        {"RailgunComponent", Read<RailgunComponent>},
+        {"TorpedoTurret", Read<TorpedoTurret>},
+        {"HealingBeam", Read<HealingBeam>},
+        {"LaserTurret", Read<LaserTurret>},
+        {"ShieldShredderComponent", Read<ShieldShredderComponent>},
+        {"FlackCannonComponent", Read<FlackCannonComponent>},
+        {"InterceptorMissileTurret", Read<InterceptorMissileTurret>},
+        {"PointDefenceBeamTurret", Read<PointDefenceBeamTurret>},
+        {"PointDefenceMinigunTurret", Read<PointDefenceMinigunTurret>},
     };
 }
 

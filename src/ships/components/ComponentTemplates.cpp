@@ -1,6 +1,7 @@
 #include "ships/components/ComponentTemplates.h"
 
 #include "base/Files.h"
+#include "data/GameDataManager.h"
 #include "data/records/ContentReader.h"
 #include "engine/assets/Assets.h"
 
@@ -25,7 +26,13 @@ void ComponentTemplates::Register(ContentReader& content) {
             }
         }
     }
-    // TODO(connect): GameDataManager::AddContentLoader(require `ids` to hold each ComponentPrefab), once weapons do
+    GameDataManager::AddContentLoader([ids](ContentReader& reader, const GameContent& game) {
+        reader.Concerning("catalogue/components.json");
+        for (const ShipComponentData& component : game.ShipComponents) {
+            reader.Require(ids.contains(component.ComponentPrefab), component.Name, "there is no template named {}",
+                           component.ComponentPrefab);
+        }
+    });
 }
 
 Base::Result<> ComponentTemplates::ReadValues(const Base::Json& entry, ShipComponent& values) {

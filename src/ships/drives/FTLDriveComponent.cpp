@@ -7,6 +7,7 @@
 #include "ships/Field.h"
 #include "ships/ShipAgent.h"
 #include "ships/models/ShipModel.h"
+#include "ships/projectiles/ProjectileManager.h"
 #include "ships/replay/BattleReplayRecorder.h"
 
 namespace Quorvex {
@@ -137,7 +138,9 @@ void FTLDriveComponent::BeginJump(std::optional<Point> recordedExit) {
     StartCooldownCounter(0);
     DisableComponents();
     _exitPoint = recordedExit ? *recordedExit : GetExitPoint();
-    // TODO(connect): ProjectileManager: clear WillHit of each projectile aimed at *_ownerShip or at one of its slots
+    if (ProjectileManager::Instance) {
+        ProjectileManager::Instance->MissAllAimedAt(*_ownerShip);
+    }
     _ownerShip->Unhittable = true;
 }
 

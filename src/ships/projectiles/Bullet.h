@@ -1,0 +1,86 @@
+#pragma once
+
+#include "data/records/DamageData.h"
+#include "engine/scene/Template.h"
+
+#include <span>
+
+namespace Quorvex {
+
+class Ownership;
+class Ship;
+class VFXObject;
+struct ProjectileRecipe;
+struct StatInfo;
+
+/// A pooled shell or bolt. It learns whether it will hit when it is fired; `ProjectileManager` then moves it, counts
+/// its lifetime down and tells it when it has arrived. It is never destroyed, only deactivated.
+class Bullet : public Engine::Component {
+public:
+    /// The recipe lasts for the run.
+    explicit Bullet(const ProjectileRecipe& recipe);
+
+    /// Fires it. `hitOffset` is in the target's frame; without a `targetShip` it cannot miss.
+    virtual void SetData(Engine::Ref<Engine::Transform> target, Engine::Ref<Ship> targetShip, Engine::Ref<Ship> owner,
+                         std::span<const DamageData> damageDatas, Vector3 hitOffset, Vector3 position, Vector3 forward);
+    /// It has reached a target that is no ship.
+    virtual void OnCollisionTarget(Engine::Transform* target);
+    /// It has reached a ship or, with null, ends where it is.
+    virtual void OnCollisionShip(Ship* ship);
+    virtual std::vector<StatInfo> GetStats() const;
+
+    float GetMoveSpeed() const { return _MoveSpeed; }
+    void SetMoveSpeed(float speed) { _MoveSpeed = speed; }
+
+    Engine::Ref<Engine::Transform> TargetTransform;
+    Engine::Ref<Ship> TargetShip;
+    Engine::Ref<Ship> Owner;
+    Engine::Ref<Quorvex::Ownership> Ownership;
+    std::vector<DamageData> DamageDatas;
+    /// The impact effect, if it has one.
+    Engine::Ref<VFXObject> ExplosionPrefab;
+    /// The impact is not shown farther from the main camera than this.
+    float VFXVisibleRange;
+    /// Cleared in flight, it flies straight on until its lifetime ends.
+    bool WillHit = false;
+    Vector3 HitOffset;
+    /// In flight.
+    bool Enabled = false;
+
+protected:
+    /// Begins a flight.
+    virtual void Init();
+    /// Shows the impact.
+    virtual void BulletHit(Vector3 point);
+    virtual void PostDealDamage(Engine::Transform& /*target*/) {}
+    virtual void PostDealDamage(Ship& /*ship*/) {}
+    /// Where it is seen.
+    virtual Vector3 VisiblePosition() const { return GetTransform().Position(); }
+
+    const ProjectileRecipe& Recipe() const { return *_recipe; }
+    bool IsInSight() const;
+    bool IsOwnSide(const Ship& ship) const;
+    void ReturnToPool();
+
+    /// Where its damage is applied.
+    Vector3 _predictedPoint;
+
+private:
+    friend class ProjectileManager;
+
+    void AimAtShield();
+
+    const ProjectileRecipe* _recipe;
+    float _MoveSpeed = 0;
+    float _TimeToDestroy;
+    float _timeLeft = 0;
+    /// Its place in the `ProjectileManager`, once registered.
+    std::optional<std::size_t> _moverIndex;
+};
+
+using ProjectileTemplate = Engine::Template<Bullet>;
+
+/// Draws whether a shot fired now will hit the ship.
+bool RollToHit(const Ship& ship);
+
+} // namespace Quorvex

@@ -1,0 +1,120 @@
+#include "ships/projectiles/Missile.h"
+
+#include "engine/effects/TrailRenderer.h"
+#include "engine/scene/World.h"
+#include "ships/Ship.h"
+#include "ships/projectiles/ProjectileRecipe.h"
+
+namespace Quorvex {
+namespace {
+
+/// A missile that leaves at least this far off its target's bearing swings out to that side (a sine).
+constexpr float DeliberateDeflection = 0.2f;
+/// Any other swings upwards, rolled by up to this many degrees.
+constexpr float WidestRoll = 100;
+constexpr float TopOfArc = 0.5f;
+
+} // namespace
+
+Missile::Missile(const ProjectileRecipe& recipe) : Bullet(recipe), Health(recipe.Health) {}
+
+void Missile::SetBody(Engine::Object& body) {
+    _body = body.GetTransform();
+    for (Engine::TrailRenderer* trail : body.GetAllInChildren<Engine::TrailRenderer>()) {
+        _Trails.emplace_back(trail);
+    }
+}
+
+void Missile::Init() {
+    Arm();
+    if (TargetShip && WillHit) {
+        TargetShip->NotifyMissileDefence(*this);
+    }
+}
+
+void Missile::Arm() {
+    Bullet::Init();
+    _health = Health;
+    IsTargetedByDefence = false;
+    Destroyed = false;
+    SetTrails(true);
+    ChooseArc();
+}
+
+void Missile::ChooseArc() {
+    _launchPoint = GetTransform().Position();
+    _progress = 0;
+    _swing = {};
+    _body->SetLocalPosition({});
+    _body->SetLocalRotation({});
+    if (Recipe().Arc <= 0 || !TargetTransform) {
+        return;
+    }
+    const Vector3 way = TargetTransform->Position() - _launchPoint;
+    Vector3 side = Engine::ProjectOnPlane(GetTransform().Forward(), Engine::Normalized(way));
+    if (glm::length(side) < DeliberateDeflection) {
+        const float roll = Engine::Random().Range(-WidestRoll, WidestRoll);
+        side = GetTransform().Rotation() * Engine::AngleAxis(roll, Engine::Axis::Forward) * Engine::Axis::Up;
+    }
+    _swing = Engine::Normalized(side) * glm::length(way) * Recipe().Arc;
+}
+
+void Missile::OnLateFrame() {
+    if (_swing == Vector3() || !TargetTransform) {
+        return;
+    }
+    const Vector3 position = GetTransform().Position();
+    const float flown = glm::distance(_launchPoint, position);
+    const float whole = flown + glm::distance(position, TargetTransform->TransformPoint(HitOffset));
+    if (whole <= 0) {
+        return;
+    }
+    // A miss never swings back in, and so passes wide of the ship.
+    _progress = std::max(_progress, WillHit ? flown / whole : std::min(flown / whole, TopOfArc));
+    const Vector3 swing = GetTransform().InverseTransformDirection(_swing) * 4.0f;
+    _body->SetLocalPosition(swing * _progress * (1 - _progress));
+    _body->SetLocalRotation(Engine::LookRotation(Engine::Axis::Forward * whole + swing * (1 - 2 * _progress)));
+}
+
+void Missile::TakeDamage(std::span<const DamageData> damageDatas, Vector3, const Engine::Transform*) {
+    for (const DamageData& damage : damageDatas) {
+        _health -= damage.BulletDamage;
+    }
+    if (_health <= 0) {
+        OnCollisionShip(nullptr);
+    }
+}
+
+void Missile::OnCollisionShip(Ship* ship) {
+    if (Destroyed || (ship != nullptr && IsOwnSide(*ship))) {
+        return;
+    }
+    LeaveTrails();
+    Bullet::OnCollisionShip(ship);
+    Destroyed = true;
+}
+
+void Missile::OnCollisionTarget(Engine::Transform* target) {
+    LeaveTrails();
+    Bullet::OnCollisionTarget(target);
+}
+
+/// Comes before the missile is deactivated, which would wipe them.
+void Missile::LeaveTrails() {
+    for (Engine::Ref<Engine::TrailRenderer>& trail : _Trails) {
+        Engine::TrailRenderer& old = *trail;
+        trail = Engine::CopyOf(old, old.GetObject().Parent());
+        old.GetObject().SetParent(nullptr);
+        old.DestroyWhenFaded = true;
+    }
+    SetTrails(false);
+}
+
+void Missile::SetTrails(bool enabled) {
+    for (const auto& trail : _Trails) {
+        trail->Clear();
+        trail->Emitting = enabled;
+    }
+}
+
+} // namespace Quorvex

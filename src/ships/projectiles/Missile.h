@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ships/ITakeDamage.h"
+#include "ships/projectiles/Bullet.h"
+
+namespace Engine {
+class TrailRenderer;
+} // namespace Engine
+
+namespace Quorvex {
+
+/// A projectile that can be shot down. One that will hit a ship announces itself to that ship's point defence.
+///
+/// It homes like any projectile, but its body swings out on an arc beside that line, so that a salvo fans out.
+class Missile : public Bullet, public ITakeDamage {
+public:
+    explicit Missile(const ProjectileRecipe& recipe);
+
+    /// Gives it the child that carries its looks, its collider and its trails.
+    void SetBody(Engine::Object& body);
+    /// What is seen of it, and what point defence aims at.
+    Engine::Transform& Body() const { return *_body; }
+
+    void OnCollisionShip(Ship* ship) override;
+    void OnCollisionTarget(Engine::Transform* target) override;
+    void TakeDamage(std::span<const DamageData> damageDatas, Vector3 hitPoint,
+                    const Engine::Transform* source) override;
+    void RepairDamage(std::span<const DamageData>, Vector3, const Engine::Transform*) override {}
+    void SetTrails(bool enabled);
+
+    /// In flight, and going to hit.
+    bool IsComing() const { return GetObject().IsActive() && WillHit; }
+
+    float Health;
+    /// A point-defence weapon has taken it in this flight.
+    bool IsTargetedByDefence = false;
+    /// It has exploded in this flight.
+    bool Destroyed = false;
+
+protected:
+    void Init() override;
+    /// `Init` without the announcement.
+    void Arm();
+    Vector3 VisiblePosition() const override { return _body->Position(); }
+
+private:
+    void OnLateFrame() override;
+
+    void ChooseArc();
+    void LeaveTrails();
+
+    float _health = 0;
+    Engine::Ref<Engine::Transform> _body;
+    std::vector<Engine::Ref<Engine::TrailRenderer>> _Trails;
+
+    /// From the straight line to the top of the arc.
+    Vector3 _swing;
+    Vector3 _launchPoint;
+    /// The share of the arc that it has flown.
+    float _progress = 0;
+};
+
+/// Exhausts a ship's point defence, which never sees it coming.
+class PointDefenceShredderMissile : public Missile {
+public:
+    using Missile::Missile;
+
+private:
+    void Init() override { Arm(); }
+};
+
+/// What an interceptor turret sends at another missile.
+class InterceptorMissile : public Missile {
+public:
+    using Missile::Missile;
+};
+
+} // namespace Quorvex

@@ -1,0 +1,33 @@
+#include "ships/weapons/defence/FlackCannonComponent.h"
+
+#include "ships/Ship.h"
+#include "ships/projectiles/Missile.h"
+
+namespace Quorvex {
+
+void FlackCannonComponent::Fields(Base::JsonFields& fields) {
+    MissileDefenceComponent::Fields(fields);
+    _pool.Fields(fields);
+}
+
+void FlackCannonComponent::OnStart() {
+    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount}, _initialized);
+}
+
+Engine::Routine FlackCannonComponent::Coroutine_Shoot() {
+    if (!_pool.IsLoaded()) {
+        co_return;
+    }
+    StartFollowTarget();
+    const Vector3 direction = DirectionTo(_target->Position());
+    const std::vector<DamageData>& damage = GetDamageDatas();
+    for (int shot = 0; shot < _BulletCount && _target; ++shot) {
+        _pool.Next().SetData(_target, nullptr, _ownerShip, damage, {}, GetTransform().Position(), direction);
+        PlayShotSound();
+        co_await Engine::Seconds(_DelayBetweenBullets);
+    }
+    RemoveAmmo();
+    StopFollowTarget();
+}
+
+} // namespace Quorvex

@@ -1,0 +1,51 @@
+#include "base/Files.h"
+#include "base/Random.h"
+#include "engine/scene/World.h"
+#include "tools/drive/Arena.h"
+#include "tools/drive/DrivenGame.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Quorvex {
+namespace {
+
+constexpr float Frame = 1.0f / 60;
+/// By now the fleets have met and every weapon has opened fire.
+constexpr float SecondsBeforeMeasuring = 10;
+constexpr int MeasuredFrames = 600;
+
+/// Hulls and pools that outlast the run keep every ship and every kind of weapon at work.
+void Harden(Ship& ship) {
+    constexpr float Toughness = 100;
+    ship.Health = ship.StartHealth *= Toughness;
+    ship.ArmorAmplify = ship.ShieldAmplify = ship.MissileDefenceAmplify = Toughness;
+}
+
+/// One frame, not drawn, of two fleets with a random component in every slot. Their fighters come on top.
+void BattleStep(benchmark::State& state) {
+    const Base::Files::TemporaryFolder folder;
+    AppOptions options;
+    options.DataFolder = folder.Path();
+    options.ConfigurationFolder = folder.Path();
+    options.LoadFirstScene = false;
+    Drive::DrivenGame game(options);
+
+    Drive::Arena& arena = Drive::Arena::Open();
+    Base::Random random(1);
+    arena.AddFleets(static_cast<int>(state.range(0)) / 2, random);
+    game.WaitUntil([&] { return arena.IsAssembled(); }, "the fleets");
+    for (const ShipRoster::Entry& entry : arena.AllShips) {
+        Harden(*entry.Ship);
+    }
+    arena.Begin();
+    game.Wait(SecondsBeforeMeasuring);
+
+    for ([[maybe_unused]] auto frame : state) {
+        Engine::World::Current().Step(Frame);
+    }
+    state.counters["afloat"] = static_cast<double>(Ship::All().size());
+}
+BENCHMARK(BattleStep)->Arg(20)->Arg(80)->Arg(400)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Quorvex
