@@ -1,9 +1,7 @@
 #include "ships/FighterShip.h"
 
 #include "data/GameDataManager.h"
-#include "engine/physics/Collider.h"
 #include "ships/effects/Explosions.h"
-#include "ships/models/ShipModel.h"
 
 namespace Quorvex {
 
@@ -12,17 +10,6 @@ void FighterShip::DestroyShip() {
     if (MarkDestroyed()) {
         Explosions::Spawn(GameDataManager::Instance->ShipExplosion, GetTransform().Position(), ExplosionScale);
         GetObject().Destroy();
-    }
-}
-
-void FighterShip::OnCreate() {
-    OnShipModelSpawn.Add(this, &FighterShip::PassThroughHulls);
-}
-
-/// Fighters stay kinematic, so a solid one would shove its own carrier aside.
-void FighterShip::PassThroughHulls() {
-    if (ShipModel) {
-        ShipModel->Collider->IsTrigger = true;
     }
 }
 

@@ -9,10 +9,6 @@ class FighterShip : public Ship {
 public:
     bool IsFighter() const override { return true; }
     void DestroyShip() override;
-
-private:
-    void OnCreate() override;
-    void PassThroughHulls();
 };
 
 } // namespace Quorvex

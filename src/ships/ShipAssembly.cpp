@@ -5,6 +5,7 @@
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "ships/Field.h"
 #include "ships/ShipAgent.h"
@@ -136,6 +137,8 @@ void Ship::AddModel(const Engine::Template<Quorvex::ShipModel>& model) {
     transform.SetLocalPosition(ShipData->ModelLocalPosition);
     transform.SetLocalEulerAngles(ShipData->ModelLocalRotation);
     ShipModel->EnableOutline(PrefsManager::GetOutlines());
+    // Fighters stay kinematic, so a solid one would shove its own carrier aside.
+    ShipModel->Collider->IsTrigger = IsFighter();
 
     for (Field* field : ShipModel->GetObject().GetAllInChildren<Field>()) {
         field->GetObject().DestroyNow();
