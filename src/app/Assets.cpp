@@ -1,14 +1,13 @@
 #include "app/Wiring.h"
 
-#include "base/Files.h"
 #include "battle/space/SpaceAssets.h"
 #include "building/ship/UIShip.h"
+#include "app/Pictures.h"
 #include "core/localization/ScrollText.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
@@ -35,27 +34,13 @@ void RegisterSounds() {
     }
 }
 
-/// "Glyphs/<name>" is an icon of the icon font, and "Flags/<code>" a country's flag.
-Engine::SpritePtr LoadPackagedSprite(const std::string& id) {
-    constexpr std::string_view Glyphs = "Glyphs/";
-    constexpr std::string_view Flags = "Flags/";
-    if (id.starts_with(Glyphs)) {
-        return Engine::Sprite::FromIcon(id.substr(Glyphs.size()));
-    }
-    if (id.starts_with(Flags)) {
-        const auto file = Base::Files::ShareFolder() / "flags" / (id.substr(Flags.size()) + ".png");
-        return Engine::Sprite::FromTexture(Engine::Texture::Load(file));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void RegisterAssets() {
     RegisterSounds();
     RegisterSpaceAssets();
     Engine::Assets::Get().Add("ScrollText", Engine::Template<ScrollText>("ScrollText", ScrollText::Build));
-    Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPackagedSprite);
+    Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPicture);
     Engine::Assets::Get().Add("PlayfabManager",
                               Engine::Template<PlayfabManager>("PlayfabManager", PlayfabManager::Build));
     Engine::Assets::Get().Add("UIShip", UIShip::Prefab());

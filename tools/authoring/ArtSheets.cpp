@@ -30,14 +30,15 @@ enum class Showing { Hull, EnemyHull, Coarse, Wreck };
 
 void Show(const HullShape& shape, Showing showing, Object& stand) {
     if (showing != Showing::Wreck) {
-        auto& renderer = stand.Add<MeshRenderer>(showing == Showing::Coarse ? shape.CoarseMesh : shape.Mesh);
+        auto& renderer =
+            stand.Add<MeshRenderer>(showing == Showing::Coarse ? shape.DetailLevels.back().Mesh : shape.Mesh);
         renderer.Values.SideColor = showing == Showing::EnemyHull ? Enemy : renderer.Values.SideColor;
         return;
     }
-    for (const HullShape::WreckPiece& piece : shape.Wreck) {
+    for (const MeshPtr& piece : shape.WreckPieces) {
         Object& object = Object::Create("Piece", &stand);
-        object.GetTransform().SetLocalPosition(piece.Centre * 1.3f);
-        object.Add<MeshRenderer>(piece.Mesh);
+        object.GetTransform().SetLocalPosition(piece->GetBounds().Center() * 0.3f);
+        object.Add<MeshRenderer>(piece);
     }
 }
 
@@ -106,12 +107,12 @@ void PrintMeasures(const ShipData& hull) {
     const auto shape = HullLibrary::Get().Find(hull.Model);
     std::vector<float> decks;
     for (const auto& slot : hull.Fields) {
-        decks.push_back(shape->DeckHeight(slot.LocalPosition).value_or(NAN));
+        decks.push_back(DeckHeight(*shape, slot.LocalPosition).value_or(NAN));
     }
     const Vector3 size = shape->Mesh->GetBounds().Size();
-    fmt::print("{}: {} and {} triangles; bounds {:.2f} {:.2f} {:.2f}; deck under the slots {:.3f}\n", hull.Name,
-               shape->Mesh->TriangleCount(), shape->CoarseMesh->TriangleCount(), size.x, size.y, size.z,
-               fmt::join(decks, " "));
+    fmt::print("{}: {}, {} and {} triangles; bounds {:.2f} {:.2f} {:.2f}; deck under the slots {:.3f}\n", hull.Name,
+               shape->Mesh->TriangleCount(), shape->OutlineMesh->TriangleCount(),
+               shape->DetailLevels.back().Mesh->TriangleCount(), size.x, size.y, size.z, fmt::join(decks, " "));
 }
 
 void DrawSheets(const Path& folder) {

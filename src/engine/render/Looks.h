@@ -10,7 +10,7 @@ namespace Engine {
 struct LitLook {
     Color Tint{1, 1, 1, 1};
     /// How dark the seams between panels are, from 0 to 1.
-    float Seams = 0.5f;
+    float Seams = 0.36f;
     /// The burning edge while it dissolves, and how many patches there are to a unit of the mesh.
     Color DissolveColor{1, 0.6f, 0.2f, 1};
     float DissolveGrain = 7;

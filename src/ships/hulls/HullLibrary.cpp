@@ -39,7 +39,8 @@ void HullLibrary::Read(ContentReader& reader, const Catalogue& catalogue) {
         return;
     }
     for (const Base::EnumEntry& paint : NamesOf(HullPaint{})) {
-        reader.Require(_style.Paints.contains(static_cast<HullPaint>(paint.Value)), paint.Name, "is missing from Paints");
+        reader.Require(_style.Paints.contains(static_cast<HullPaint>(paint.Value)), paint.Name,
+                       "is missing from Paints");
     }
     for (const auto& [name, half] : _style.Profiles) {
         reader.Require(half.size() >= 2, name, "needs two points or more");
@@ -57,7 +58,7 @@ std::shared_ptr<const HullShape> HullLibrary::Find(std::string_view modelId) {
     }
     Entry& entry = found->second;
     if (!entry.Shape) {
-        entry.Shape = std::make_shared<const HullShape>(HullShape::Build(entry.Recipe, _style, *entry.Hull));
+        entry.Shape = std::make_shared<const HullShape>(BuildHull(entry.Recipe, _style, *entry.Hull));
     }
     return entry.Shape;
 }
@@ -74,7 +75,7 @@ std::optional<Engine::Picture> HullLibrary::DrawPicture(std::string_view id) {
     if (id.starts_with(IconPrefix)) {
         return Engine::MeshRaster::Portrait(*shape->Mesh, Engine::FromEuler(IconView), IconSize);
     }
-    return Engine::MeshRaster::Silhouette(*shape->CoarseMesh, Engine::FromEuler(SilhouetteView), SilhouetteSize);
+    return Engine::MeshRaster::Silhouette(*shape->OutlineMesh, Engine::FromEuler(SilhouetteView), SilhouetteSize);
 }
 
 void HullLibrary::ReadRecipe(ContentReader& reader, const ShipData& hull) {
@@ -84,7 +85,8 @@ void HullLibrary::ReadRecipe(ContentReader& reader, const ShipData& hull) {
         !reader.Read(fmt::format("models/hulls/{}.json", hull.Model.substr(ModelPrefix.size())), recipe)) {
         return;
     }
-    reader.Require(std::ranges::count(recipe.Bodies, false, &HullPart::Small) > 0, "Bodies", "needs one that is not Small");
+    reader.Require(std::ranges::count(recipe.Bodies, false, &HullPart::Small) > 0, "Bodies",
+                   "needs one that is not Small");
     reader.Require(!recipe.Nozzles.empty(), "Nozzles", "must not be empty");
     reader.Require(recipe.PanelSize > 0, "PanelSize", "must be above 0");
     for (const auto* parts : {&recipe.Bodies, &recipe.Wings}) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Picture.h"
-#include "ships/hulls/HullShape.h"
+#include "ships/hulls/HullBuilder.h"
 
 namespace Quorvex {
 

@@ -153,9 +153,9 @@ void HullPlating::AddSocket(const Socket& socket) {
         top.push_back(socket.Position + Vector3(std::sin(angle), 0, std::cos(angle)) * socket.Radius * 0.8f);
     }
     const HullRing foot = Shrunk(top, 1.4f, Engine::Axis::Up * socket.Radius * -0.5f);
-    Use(HullPaint::Belly);
-    _builder.Loft(top, foot);
     Use(HullPaint::Dark);
+    _builder.Loft(top, foot);
+    Use(HullPaint::Hull);
     _builder.Polygon(top);
 }
 

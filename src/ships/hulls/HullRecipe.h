@@ -50,6 +50,7 @@ struct HullRecipe {
     std::vector<HullPart> Bodies;
     /// Lofted from root to tip, sideways or upwards: wings, fins, struts and masts.
     std::vector<HullPart> Wings;
+    /// The first leaves a trail.
     std::vector<HullNozzle> Nozzles;
 
     JSON_FIELDS(Hull, Accent, PanelSize, WreckPieces, Bodies, Wings, Nozzles)

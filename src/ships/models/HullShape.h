@@ -6,8 +6,8 @@
 
 namespace Quorvex {
 
-/// All that a ship's model and its wreck are made from, in the model's space: +z is the bow, +y is up. It is an asset
-/// under the hull's `Model` id. Faces with `Finish::Side` take the colour of the ship's side.
+/// All that a ship's model and its wreck are made from, in the model's space: +z is the bow, +y is up. `HullLibrary`
+/// has one for each `Model` id. Faces with `Finish::Side` take the colour of the ship's side.
 struct HullShape {
     /// A place, and the width of what is there.
     struct Mount {

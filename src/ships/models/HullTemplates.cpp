@@ -7,7 +7,7 @@
 #include "ships/ShipTuning.h"
 #include "ships/effects/DestroyAnimationCallback.h"
 #include "ships/effects/Explode.h"
-#include "ships/models/HullLoft.h"
+#include "ships/hulls/HullLibrary.h"
 #include "ships/models/ShipModel.h"
 
 namespace Quorvex {
@@ -15,24 +15,6 @@ namespace {
 
 using Engine::Assets;
 using Engine::Object;
-
-const ShipData* FindHull(const std::string& modelId) {
-    if (!GameDataManager::Instance) {
-        return nullptr;
-    }
-    const Catalogue& catalogue = *GameDataManager::Instance;
-    for (const ShipDataHolder& holder : catalogue.ShipTemplates) {
-        if (holder.Data.Model == modelId) {
-            return &holder.Data;
-        }
-    }
-    return catalogue.Fighter.Data.Model == modelId ? &catalogue.Fighter.Data : nullptr;
-}
-
-std::shared_ptr<HullShape> LoadShape(const std::string& id) {
-    const ShipData* hull = FindHull(id);
-    return hull != nullptr ? std::make_shared<HullShape>(LoftHull(*hull)) : nullptr;
-}
 
 void AddWreckPiece(Object& wreck, const Engine::MeshPtr& mesh, const ShipTuning::Wreckage& tuning) {
     Object& piece = wreck.AddChild("Piece");
@@ -75,7 +57,7 @@ Object& BuildWreck(Object& wreck, const HullShape& shape) {
 }
 
 std::shared_ptr<Engine::Template<ShipModel>> LoadModel(const std::string& id) {
-    const auto shape = Assets::Get().LoadNow<HullShape>(id);
+    const auto shape = HullLibrary::Get().Find(id);
     if (!shape) {
         return nullptr;
     }
@@ -89,7 +71,7 @@ std::shared_ptr<Engine::Template<ShipModel>> LoadModel(const std::string& id) {
 }
 
 std::shared_ptr<Engine::Template<Object>> LoadWreck(const std::string& id) {
-    const auto shape = Assets::Get().LoadNow<HullShape>(id);
+    const auto shape = HullLibrary::Get().Find(id);
     if (!shape) {
         return nullptr;
     }
@@ -100,7 +82,8 @@ std::shared_ptr<Engine::Template<Object>> LoadWreck(const std::string& id) {
 } // namespace
 
 void RegisterHullTemplates() {
-    Assets::Get().AddLoader<HullShape>(LoadShape);
+    GameDataManager::AddContentLoader(
+        [](ContentReader& reader, GameContent& content) { HullLibrary::Get().Read(reader, content); });
     Assets::Get().AddLoader<Engine::Template<ShipModel>>(LoadModel);
     Assets::Get().AddLoader<Engine::Template<Object>>(LoadWreck);
 }

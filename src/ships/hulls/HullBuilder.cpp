@@ -1,4 +1,4 @@
-#include "ships/hulls/HullShape.h"
+#include "ships/hulls/HullBuilder.h"
 
 #include "data/records/ShipData.h"
 #include "engine/render/MeshRaster.h"
@@ -14,8 +14,11 @@ using Engine::Vertex;
 // Radii, as shares of the slot overlay's size.
 constexpr float WeaponSocket = 0.31f;
 constexpr float OtherSocket = 0.22f;
-/// How bright a wreck's paint is.
-constexpr float Scorch = 0.6f;
+/// The shares of the picture's height below which a hull loses its details, and then its chamfers.
+constexpr float CoarseShare = 0.12f;
+constexpr float FarShare = 0.05f;
+/// Of its nozzle's radius.
+constexpr float FlameWidth = 1.7f;
 
 /// The part of a loft that stays in one piece when the hull breaks.
 struct Span {
@@ -65,7 +68,7 @@ public:
     }
 
     MeshPtr Over(const Engine::Mesh& mesh) const {
-        constexpr float Darkest = 0.42f;
+        constexpr float Darkest = 0.5f;
         std::vector<Vertex> vertices = mesh.Vertices();
         for (Vertex& vertex : vertices) {
             const bool shines = vertex.Channels.x > 0 || vertex.Channels.y > 0;
@@ -106,6 +109,14 @@ MeshPtr BuildCoarse(const std::vector<HullLoft>& lofts, const std::vector<HullNo
     return plating.Take();
 }
 
+/// Each profile keeps its top, and runs from there straight to its full width near the keel.
+HullStyle WithoutChamfers(HullStyle style) {
+    for (auto& [name, half] : style.Profiles) {
+        half = {half.front(), {1, -0.6f}};
+    }
+    return style;
+}
+
 std::size_t Nearest(const std::vector<Vector3>& points, Vector3 place) {
     const auto distance = [place](Vector3 point) { return glm::distance(point, place); };
     return static_cast<std::size_t>(std::ranges::min_element(points, {}, distance) - points.begin());
@@ -115,23 +126,26 @@ std::size_t Nearest(const std::vector<Vector3>& points, Vector3 place) {
 std::vector<Vector3> SpreadOver(const std::vector<Span>& spans, int count) {
     std::vector<Vector3> points{spans.front().Middle};
     while (std::ssize(points) < std::min<std::ptrdiff_t>(count, std::ssize(spans))) {
-        const auto gap = [&](const Span& span) { return glm::distance(points[Nearest(points, span.Middle)], span.Middle); };
+        const auto gap = [&](const Span& span) {
+            return glm::distance(points[Nearest(points, span.Middle)], span.Middle);
+        };
         points.push_back(std::ranges::max_element(spans, {}, gap)->Middle);
     }
     return points;
 }
 
-MeshPtr Scorched(const Engine::Mesh& mesh) {
+MeshPtr WithLightsOut(const Engine::Mesh& mesh) {
+    constexpr float Unlit = 0.3f;
     std::vector<Vertex> vertices = mesh.Vertices();
     for (Vertex& vertex : vertices) {
-        const bool wasLit = vertex.Channels.y > 0;
-        Darken(vertex, wasLit ? Scorch * Scorch * Scorch : Scorch);
-        vertex.Channels.y = 0;
+        if (std::exchange(vertex.Channels.y, 0) > 0) {
+            Darken(vertex, Unlit);
+        }
     }
     return std::make_shared<const Engine::Mesh>(std::move(vertices), mesh.Indices());
 }
 
-std::vector<HullShape::WreckPiece> BuildWreck(const std::vector<Span>& spans, int count, HullPlating& plating) {
+std::vector<MeshPtr> BuildWreck(const std::vector<Span>& spans, int count, HullPlating& plating) {
     const std::vector<Vector3> cores = SpreadOver(spans, count);
     std::vector<Engine::MeshBuilder> builders(cores.size());
     for (const Span& span : spans) {
@@ -142,30 +156,40 @@ std::vector<HullShape::WreckPiece> BuildWreck(const std::vector<Span>& spans, in
                 span.Loft->Tear(span.Index, neighbour, plating);
             }
         }
-        builders[piece].Append(*Scorched(*span.Mesh)).Append(*plating.Take());
+        builders[piece].Append(*WithLightsOut(*span.Mesh)).Append(*plating.Take());
     }
-    std::vector<HullShape::WreckPiece> pieces;
+    std::vector<MeshPtr> pieces;
     for (const Engine::MeshBuilder& builder : builders) {
-        const MeshPtr inPlace = builder.Build();
-        const Vector3 centre = inPlace->GetBounds().Center();
-        pieces.push_back({Engine::MeshBuilder().Place(-centre).Append(*inPlace).Build(), centre});
+        pieces.push_back(builder.Build());
     }
     return pieces;
 }
 
+void AddMounts(HullShape& shape, const std::vector<HullNozzle>& nozzles) {
+    for (const HullNozzle& nozzle : nozzles) {
+        shape.DriveMounts.push_back({nozzle.Position, nozzle.Radius * FlameWidth});
+    }
+    const std::size_t trails = nozzles.front().Position.x == 0 ? 1 : 2;
+    shape.Trails.assign(shape.DriveMounts.begin(), shape.DriveMounts.begin() + static_cast<std::ptrdiff_t>(trails));
+    shape.DrivePoint = {{0, 0, shape.Collider.Min.z}, shape.Collider.Size().x};
+}
+
 } // namespace
 
-HullShape HullShape::Build(const HullRecipe& recipe, const HullStyle& style, const ShipData& hull) {
+HullShape BuildHull(const HullRecipe& recipe, const HullStyle& style, const ShipData& hull) {
     const std::vector<HullLoft> lofts = HullLoft::AllOf(recipe, style);
     const std::vector<HullPlating::Socket> sockets = SocketsOf(hull);
+    const std::vector<HullNozzle> nozzles = WithMirrorImages(recipe.Nozzles);
 
     HullShape shape;
-    shape.Nozzles = WithMirrorImages(recipe.Nozzles);
-    const MeshPtr coarse = BuildCoarse(lofts, shape.Nozzles, {recipe, style, HullPlating::Level::Coarse});
-    const Shade shade(*coarse);
-    shape.CoarseMesh = shade.Over(*coarse);
-    shape.Collider = coarse->GetBounds();
-    shape.DrivePoint = {0, 0, shape.Collider.Min.z};
+    const HullPlating bare(recipe, style, HullPlating::Level::Coarse);
+    shape.OutlineMesh = BuildCoarse(lofts, nozzles, bare);
+    const HullStyle boxy = WithoutChamfers(style);
+    const Shade shade(*shape.OutlineMesh);
+    shape.DetailLevels = {{CoarseShare, shade.Over(*shape.OutlineMesh)},
+                          {FarShare, BuildCoarse(HullLoft::AllOf(recipe, boxy), nozzles, bare)}};
+    shape.Collider = shape.OutlineMesh->GetBounds();
+    AddMounts(shape, nozzles);
 
     HullPlating plating(recipe, style, HullPlating::Level::Fine, sockets);
     Engine::MeshBuilder whole;
@@ -177,18 +201,18 @@ HullShape HullShape::Build(const HullRecipe& recipe, const HullStyle& style, con
             whole.Append(*spans.back().Mesh);
         }
     }
-    std::ranges::for_each(shape.Nozzles, [&](const HullNozzle& nozzle) { plating.AddNozzle(nozzle); });
+    std::ranges::for_each(nozzles, [&](const HullNozzle& nozzle) { plating.AddNozzle(nozzle); });
     std::ranges::for_each(sockets, [&](const HullPlating::Socket& socket) { plating.AddSocket(socket); });
     shape.Mesh = whole.Append(*plating.Take()).Build();
-    shape.Wreck = BuildWreck(spans, recipe.WreckPieces, plating);
+    shape.WreckPieces = BuildWreck(spans, recipe.WreckPieces, plating);
     return shape;
 }
 
-std::optional<float> HullShape::DeckHeight(Vector3 place) const {
+std::optional<float> DeckHeight(const HullShape& shape, Vector3 place) {
     // Lets a place on the edge between two triangles count for both.
     constexpr float Slack = -1e-7f;
-    const auto& vertices = CoarseMesh->Vertices();
-    const auto& indices = CoarseMesh->Indices();
+    const auto& vertices = shape.OutlineMesh->Vertices();
+    const auto& indices = shape.OutlineMesh->Indices();
     std::optional<float> highest;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vector3 a = vertices[indices[i]].Position;
