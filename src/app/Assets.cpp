@@ -4,6 +4,7 @@
 #include "building/ship/UIShip.h"
 #include "app/Pictures.h"
 #include "core/localization/ScrollText.h"
+#include "data/GameDataManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
@@ -46,6 +47,7 @@ void RegisterAssets() {
     Engine::Assets::Get().Add("UIShip", UIShip::Prefab());
     RegisterRewardTemplates();
     RegisterShipAssets(ContentFolder());
+    GameDataManager::AddContentLoader(CheckPictures);
     ItemBurstEffect::RegisterTemplates();
 }
 
