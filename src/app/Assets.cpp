@@ -1,8 +1,8 @@
 #include "app/Wiring.h"
 
+#include "app/Pictures.h"
 #include "battle/space/SpaceAssets.h"
 #include "building/ship/UIShip.h"
-#include "app/Pictures.h"
 #include "core/localization/ScrollText.h"
 #include "data/GameDataManager.h"
 #include "engine/assets/Assets.h"

@@ -72,8 +72,9 @@ TEST_F(HullModelTest, NamesTheFaultsOfARecipe) {
     std::filesystem::copy(Base::Files::ShareFolder() / "content/models", models,
                           std::filesystem::copy_options::recursive);
     std::filesystem::remove(models / "hulls/Pike.json");
-    ASSERT_TRUE(Base::Files::Write(models / "hulls/Dart.json",
-                                   R"({"Bodies": [{"Name": "Nose", "Profile": "Egg", "Sections": [{"Skin": "Fur"}]}]})"));
+    ASSERT_TRUE(
+        Base::Files::Write(models / "hulls/Dart.json",
+                           R"({"Bodies": [{"Name": "Nose", "Profile": "Egg", "Sections": [{"Skin": "Fur"}]}]})"));
 
     ContentReader reader(folder.Path());
     HullLibrary().Read(reader, Content());
