@@ -5,7 +5,10 @@ flat VARYING vec4 vColor;
 
 #ifdef VERTEX
 void main() {
-    vec4 clip = uToClip * vec4(WorldPosition(), 1.0);
+    // Set back, so that it does not show between the parts of one model.
+    const float SetBack = 0.35;
+    vec3 position = WorldPosition();
+    vec4 clip = uToClip * vec4(position - ToEye(position) * SetBack, 1.0);
     vec2 outwards = (uToClip * vec4(WorldNormal(aSmoothNormal), 0.0)).xy * uViewport;
     clip.xy += outwards / max(length(outwards), 1e-4) * uParameters[1].x * uPixelScale * 2.0 / uViewport * clip.w;
     // A colour brighter than white keeps its hue.
