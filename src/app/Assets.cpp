@@ -5,6 +5,7 @@
 #include "building/ship/UIShip.h"
 #include "core/localization/ScrollText.h"
 #include "data/GameDataManager.h"
+#include "data/records/ContentReader.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
@@ -35,6 +36,29 @@ void RegisterSounds() {
     }
 }
 
+template <class T>
+void RequireTemplates(ContentReader& reader, std::initializer_list<std::string> ids) {
+    for (const std::string& id : ids) {
+        reader.Require(Engine::Assets::Get().LoadNow<Engine::Template<T>>(id) != nullptr, id,
+                       "there is no such template of the right kind");
+    }
+}
+
+void CheckSharedTemplates(ContentReader& reader, const GameAssets& ids) {
+    reader.Concerning("catalogue/assets.json");
+    RequireTemplates<PlayfabManager>(reader, {ids.OnlineManagerPrefab});
+    // TODO(connect): RequireTemplates<PlayfabManager>(reader, {ids.OfflineManagerPrefab})
+    RequireTemplates<ScrollText>(reader, {ids.ScrollTextPrefab});
+    RequireTemplates<Ship>(reader, {ids.ShipPrefab});
+    RequireTemplates<UIShip>(reader, {ids.UIShipPrefab});
+    RequireTemplates<Engine::Object>(reader, {ids.ExplosionPrefab, ids.ShipExplosion});
+    RequireTemplates<ValueRewardUI>(reader, {ids.CoinRewardUI, ids.CrystalRewardUI, ids.SkipAdsRewardUI,
+                                             ids.ExperienceRewardUI, ids.EnergyRewardUI});
+    RequireTemplates<ShipComponentRewardUI>(reader, {ids.ShipComponentRewardUI});
+    RequireTemplates<ItemBurstEffect>(
+        reader, {ids.EnergyEffectPrefab, ids.CoinsEffectPrefab, ids.CrystalsEffectPrefab, ids.SkipAdsEffectPrefab});
+}
+
 } // namespace
 
 void RegisterAssets() {
@@ -48,6 +72,7 @@ void RegisterAssets() {
     RegisterRewardTemplates();
     RegisterShipAssets(ContentFolder());
     GameDataManager::AddContentLoader(CheckPictures);
+    GameDataManager::AddContentLoader(CheckSharedTemplates);
     ItemBurstEffect::RegisterTemplates();
 }
 

@@ -81,11 +81,13 @@ void HullPlating::Cover(const HullPatch& patch, const HullCoat& coat) {
     const bool bare = coat.Detail == HullDetail::None || coat.Detail == HullDetail::Plate;
     const int rows = plated ? CountAlong(patch.Length(), _recipe.PanelSize) : 1;
     const int columns = plated && bare ? CountAlong(patch.Width(), _recipe.PanelSize) : 1;
+    // From afar, plates hide what they lie on.
+    const HullPaint paint = _level == Level::Coarse && coat.Detail == HullDetail::Plate ? coat.DetailPaint : coat.Paint;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const HullPatch panel =
                 patch.Part(Share(row, rows), Share(row + 1, rows), Share(column, columns), Share(column + 1, columns));
-            Use(coat.Paint);
+            Use(paint);
             AddFace(panel.Corners, panel.Normal);
             if (_level == Level::Fine || coat.Detail == HullDetail::Stripe) {
                 AddDetail(panel, coat);
