@@ -13,7 +13,7 @@
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
-#include "online/backend/PlayfabManager.h"
+#include "online/backend/PlayfabManagerOffline.h"
 #include "progression/rewards/RewardUI.h"
 #include "progression/rewards/effects/ItemBurstEffect.h"
 #include "ships/ShipAssets.h"
@@ -68,6 +68,7 @@ void RegisterAssets() {
     Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPicture);
     Engine::Assets::Get().Add("PlayfabManager",
                               Engine::Template<PlayfabManager>("PlayfabManager", PlayfabManager::Build));
+    Engine::Assets::Get().Add("PlayfabManagerOffline", Engine::Template<PlayfabManager>("PlayfabManagerOffline", PlayfabManagerOffline::Build));
     Engine::Assets::Get().Add("UIShip", UIShip::Prefab());
     RegisterRewardTemplates();
     RegisterShipAssets(ContentFolder());

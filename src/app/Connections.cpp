@@ -16,6 +16,7 @@ void MakeConnections(const AppOptions& options) {
     GameLinks::Get().IsDeveloperMode = [developer = options.Developer] { return developer; };
     GameLinks::Get().EnableOutlines.AddUnowned(ShipModel::EnableAllOutlines);
     ConnectBackend();
+    ConnectAccounts();
     ConnectCounters();
 }
 

@@ -1,5 +1,11 @@
 #include "app/FirstScene.h"
 
+#include "online/accounts/AppleManager.h"
+#include "online/accounts/NetworkConnectivityInfoBox.h"
+#include "online/accounts/sandbox/SandboxSignInDialog.h"
+#include "online/analytics/FirebaseManager.h"
+#include "online/backend/PlayfabSetup.h"
+#include "progression/tutorial/TutorialTaskManager.h"
 #include "app/Wiring.h"
 #include "core/audio/AudioContoller.h"
 #include "core/framework/PersistentCanvas.h"
@@ -28,6 +34,7 @@ void BuildCoreManagers() {
     ContentReader content(ContentFolder());
     std::vector<QualitySetting> presets = QualityManager::ReadPresets(content);
     AudioContoller::Sounds sounds = AudioContoller::ReadSounds(content);
+    std::vector<TutorialTaskData> tasks = TutorialTaskManager::ReadTasks(content);
     if (const Base::Result<> outcome = content.Outcome(); !outcome) {
         throw std::runtime_error("The game's content is broken:\n" + outcome.Message());
     }
@@ -42,11 +49,14 @@ void BuildCoreManagers() {
 
     Object::Create("QualityManager").Add<QualityManager>(std::move(presets));
     AudioContoller::Build(Object::Create("AudioContoller"), std::move(sounds));
+    Object::Create("TutorialTaskManager").Add<TutorialTaskManager>(std::move(tasks));
 }
 
 /// One line for each persistent singleton, on an object of its own. They are bound in this order.
 void BuildManagers() {
     BuildCoreManagers();
+    Object::Create("FirebaseManager").Add<FirebaseManager>();
+    Object::Create("AppleManager").Add<AppleManager>();
     Object::Create("InitializationController").Add<InitializationController>();
     Object::Create("LocalizationChanger").Add<LocalizationChanger>();
     Object::Create("HighlightsManager").Add<HighlightsManager>();
@@ -55,6 +65,8 @@ void BuildManagers() {
 /// One line for each overlay or popup that serves every scene. Each brings its own sort order.
 void BuildOverlays(Object& canvas) {
     LoadingScreen::Build(canvas);
+    SandboxSignInDialog::Build(canvas);
+    NetworkConnectivityInfoBox::Build(canvas);
 }
 
 } // namespace
@@ -73,7 +85,7 @@ void BuildFirstScene() {
 
 void BuildSplashScene() {
     SplashSceneManager::Build();
-    // TODO(connect): Object::Create("PlayfabSetup").Add<PlayfabSetup>()
+    PlayfabSetup::Build();
 }
 
 } // namespace Quorvex

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "platform/DeviceIdentity.h"
 #include "app/backend/OpenTransport.h"
 #include "base/Clock.h"
 #include "engine/audio/Mixer.h"
@@ -59,11 +60,13 @@ void ProvideServices(Engine::World& world, const AppOptions& options) {
     world.Provide<Base::Clock>(options.Clock ? options.Clock : std::make_shared<Base::SystemClock>());
     world.Provide<Settings>(LoadSettings(options));
     world.Provide<DataFolder>(Require(DataFolder::Open(folder)));
+    world.Provide<DeviceIdentity>(Require(DeviceIdentity::Open(folder)));
     world.Provide<Preferences>(OpenPreferences(folder));
     world.Provide<CredentialStore>(options.Credentials ? options.Credentials : CredentialStore::OpenSystem(folder));
     world.Provide<HttpClient>(HttpClient::Create());
     world.Provide<Protocol::Transport>(OpenTransport(options));
     world.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());
+    ProvideAccountServices(world, options);
     if (options.Mixer) {
         world.Provide<Engine::Mixer>(options.Mixer);
     }

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "online/accounts/LoginSceneManager.h"
 #include "app/FirstScene.h"
 #include "core/loading/SceneNames.h"
 #include "core/ui/dialogs/Dialogs.h"
@@ -20,6 +21,7 @@ void AddScreen(Engine::Scenes& scenes, const char* name, Engine::Scenes::Builder
 
 void RegisterScenes(Engine::Scenes& scenes) {
     AddScreen(scenes, SceneNames::Splash, BuildSplashScene);
+    AddScreen(scenes, SceneNames::Login, LoginSceneManager::BuildScene);
 }
 
 void LoadFirstScene(Engine::Scenes& scenes) {

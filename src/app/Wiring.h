@@ -25,6 +25,9 @@ void RegisterScenes(Engine::Scenes& scenes);
 void MakeConnections(const AppOptions& options);
 /// backend/BackendConnections.cpp: those of the connections that lead to the backend client, the quests and the badges.
 void ConnectBackend();
+/// backend/AccountConnections.cpp: signing in, push messages and analytics, and the links that lead to them.
+void ProvideAccountServices(Engine::World& world, const AppOptions& options);
+void ConnectAccounts();
 /// CounterConnections.cpp: those that lead to the counters and popups of the top bar.
 void ConnectCounters();
 /// SceneList.cpp.

@@ -34,6 +34,8 @@ public:
 
     /// The name under which the next progress battle is cached.
     static constexpr const char* WorldCacheName = "worldData";
+    /// Where the two starter ships stand on the fleet grid.
+    static constexpr std::array<Vector3, 2> StarterPositions{Vector3(-2.5f, 0.5f, 0.0f), Vector3(-0.5f, 0.5f, 0.0f)};
 
     // What every backend client of this run is set up with.
     int PlayfabRevision = 0;
@@ -106,7 +108,9 @@ public:
     void CreatePlayerData();
     /// Does nothing unless a client is logged in or serves an offline player.
     Engine::Task<> SavePlayerData();
-    /// Deletes the preferences, the files of the data folder, and the player on the backend.
+    /// Deletes the preferences and the files of the data folder.
+    static void DeleteLocalData();
+    /// The same, and the player on the backend.
     void DeletePlayerData();
 
     void SendEnergyNotification();

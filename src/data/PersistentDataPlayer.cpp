@@ -22,8 +22,6 @@ namespace {
 
 constexpr int StartingCoins = 10000;
 constexpr int PlayerNumbers = 10000;
-/// Where the two starter ships stand on the fleet grid.
-const std::array StarterPositions{Vector3(-2.5f, 0.5f, 0.0f), Vector3(-0.5f, 0.5f, 0.0f)};
 
 /// The id under which the online client is logged in; empty for the offline one.
 std::string OnlinePlayerID() {
@@ -146,7 +144,7 @@ Engine::Task<> PersistentData::SavePlayerData() {
     }
 }
 
-void PersistentData::DeletePlayerData() {
+void PersistentData::DeleteLocalData() {
     PrefsManager::DeleteAll();
     const auto& folder = Engine::Service<Platform::DataFolder>();
     for (const std::string& name : folder.List()) {
@@ -154,6 +152,10 @@ void PersistentData::DeletePlayerData() {
             Base::Log::Error("{}", deleted.Message());
         }
     }
+}
+
+void PersistentData::DeletePlayerData() {
+    DeleteLocalData();
     GameLinks::Get().DeletePlayer.Raise();
 }
 

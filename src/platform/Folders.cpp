@@ -38,4 +38,8 @@ std::string Configuration() {
     return GameFolder("XDG_CONFIG_HOME", ".config");
 }
 
+std::string State() {
+    return GameFolder("XDG_STATE_HOME", ".local/state");
+}
+
 } // namespace Platform::Folders

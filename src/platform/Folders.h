@@ -9,5 +9,7 @@ namespace Platform::Folders {
 std::string Data();
 /// The settings file: `~/.config/quorvex`.
 std::string Configuration();
+/// Analytics events and the crash log: `~/.local/state/quorvex`.
+std::string State();
 
 } // namespace Platform::Folders

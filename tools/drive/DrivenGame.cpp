@@ -38,6 +38,8 @@ DrivenGame::DrivenGame(AppOptions options) : _options(std::move(options)), _cloc
     // Logged as an error for the sake of the crash log, but no fault.
     _errors.Announce("Set login:", false);
     _options.Credentials = std::make_shared<Platform::CredentialStore>();
+    // Every first start asks for the device's account, and logs that there is none.
+    _errors.Announce("AccountNotFound", false);
     Start();
 }
 

@@ -1,3 +1,4 @@
+#include "tools/drive/Veteran.h"
 #include "engine/scene/PerRun.h"
 #include "platform/Preferences.h"
 #include "tools/drive/CommandTable.h"
@@ -34,6 +35,7 @@ void SetBackend(const Call& call) {
 void AddGameCommands(CommandTable& table) {
     table.Add("preference KEY TEXT", "stores a text among the player's preferences", SetPreference);
     table.Add("backend STATE [SECONDS]", "up, down, refuse, or slow (by default until requests time out)", SetBackend);
+    AddAccountCommands(table);
 }
 
 } // namespace Quorvex::Drive

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/backend/ToInstance.h"
 #include "core/GameLinks.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
@@ -11,16 +12,6 @@
 
 namespace Quorvex {
 namespace {
-
-/// Joins an event to the manager that is live when it is raised. Without one, nothing happens.
-template <class Manager, class... Args, class Operation>
-void ToInstance(Engine::Event<Args...>& event, Operation operation) {
-    event.AddUnowned([operation](Args... args) {
-        if (Manager::Instance) {
-            std::invoke(operation, *Manager::Instance, args...);
-        }
-    });
-}
 
 template <class... Args, class Operation>
 void ToClient(Engine::Event<Args...>& event, Operation operation) {
@@ -71,9 +62,8 @@ void ConnectClient(GameLinks& links) {
     links.DetectCountryCode = DetectCountryCode;
     links.ConfigureAllTimers = ConfigureAllTimers;
     ToClient(links.UpdateDataAfterLogin, [](PlayfabManager& client) { client.UpdateDataAfterLoginFlag = true; });
-    // TODO(connect): ToClient(links.Login, PlayfabManager::Login with no callbacks)
-    // TODO(connect): ToClient(links.DeletePlayer, PlayfabManager::DeletePlayer)
-    // TODO(connect): links.OpenConnectivityBox to NetworkConnectivityInfoBox::Open()
+    ToClient(links.Login, [](PlayfabManager& client) { client.Login(); });
+    ToClient(links.DeletePlayer, &PlayfabManager::DeletePlayer);
     ToClient(links.CreateOrReplacePlayerData_MongoDB, &PlayfabManager::CreateOrReplacePlayerData_MongoDB);
     ToClient(links.UpdatePlayerStatistics, &PlayfabManager::UpdatePlayerStatistics);
     ToClient(links.AddEnergy, [](PlayfabManager& client, int energy, int maxEnergy) {

@@ -9,6 +9,20 @@ namespace {
 
 constexpr int CallNumbers = 100000;
 
+Engine::Task<Protocol::WireReply> Transmit(const Protocol::WireRequest& request) {
+    const Engine::Completion<Protocol::WireReply> arrival;
+    Engine::Service<Protocol::Transport>().Send(request, arrival);
+    return arrival.GetTask();
+}
+
+bool RefusesTicket(const Protocol::WireReply& reply) {
+    if (reply.Succeeded()) {
+        return false;
+    }
+    const Protocol::ErrorCode code = Protocol::ReadError(reply).Code;
+    return code == Protocol::ErrorCode::TicketExpired || code == Protocol::ErrorCode::NotLoggedIn;
+}
+
 } // namespace
 
 BackendCall::~BackendCall() {
@@ -55,9 +69,15 @@ Engine::Task<std::optional<Protocol::WireReply>> BackendCall::Exchange(Protocol:
     if (!co_await Turn()) {
         co_return std::nullopt;
     }
-    const Engine::Completion<Protocol::WireReply> arrival;
-    Engine::Service<Protocol::Transport>().Send(std::move(request), arrival);
-    Protocol::WireReply reply = co_await arrival.GetTask();
+    Protocol::WireReply reply = co_await Transmit(request);
+    // A player who has never been loaded, or has been deleted, has no session to renew.
+    if (_client && _client->DataLoaded && RefusesTicket(reply)) {
+        if (!co_await _client->RenewSession(request.Ticket) || !_client) {
+            co_return std::nullopt;
+        }
+        request.Ticket = _client->SessionTicket;
+        reply = co_await Transmit(request);
+    }
     if (!_client) {
         co_return std::nullopt;
     }

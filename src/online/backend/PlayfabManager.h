@@ -167,7 +167,7 @@ public:
 
     // The ways of logging in, which do not queue: PlayfabManagerLogin.cpp
     /// Logs in the way that the preference "PreferedLogin" names.
-    void Login(Action onSuccess = {}, ErrorCallback onFailed = {});
+    virtual void Login(Action onSuccess = {}, ErrorCallback onFailed = {});
     void LoginWithDeviceID(Action onSuccess, ErrorCallback onFailed, ErrorCallback onFailedError, bool createAccount);
     void LoginWithDeviceIDBadDeviceID(Action onSuccess = {}, ErrorCallback onFailed = {});
     void LoginWithGoogle(Action onSuccess = {}, ErrorCallback onFailed = {});
@@ -178,6 +178,8 @@ public:
     void LoginWithEmail(Action onSuccess = {}, ErrorCallback onFailed = {});
     void LoginWithAppleGameCenter(const Action& /*onSuccess*/ = {}, const ErrorCallback& /*onFailed*/ = {}) {}
     void OnGeneralLoginFailure(const Protocol::BackendError* error);
+    /// Sends the last login again if it failed for lack of a connection.
+    void RepeatFailedLogin();
     /// Drops a ticket that was refused and logs in again the stored way. True when the same player has a new ticket.
     Engine::Task<bool> RenewSession(std::string refusedTicket);
     void InitializeGooglePlay(const Action& onSuccess);
@@ -193,9 +195,11 @@ public:
     void ConfigureTitleData(const Protocol::LoginResult& result);
     void ConfigureLinkedAccounts(const Protocol::LoginResult& result);
     Engine::Task<> RegisterForPushNotification();
-    // These two answer false for records that cannot be read, which has then been reported.
+    /// False for records that cannot be read, which has then been reported.
     bool GetPlayerDataOnSuccessAndDataNotNull(const UserData& userData);
-    bool GetAndSaveLocalData();
+    /// For an account without records: imports the offline player, or creates one.
+    void GetAndSaveLocalData();
+    /// For an account without a save version: PlayfabManagerRepair.cpp
     void ConvertFromOlderVersion();
     Engine::Task<> UpdateAvatarUrl(std::string avatarUrl);
     /// Sets the display name; one that another player has gets a random ending.
@@ -232,6 +236,8 @@ public:
     static void OnError(const Protocol::BackendError& error);
     static void OnError(const Protocol::ScriptError& error);
     static void OnError(const std::string& error);
+    /// A message box, from two localization keys.
+    static void ShowMessage(std::string_view titleKey, std::string_view messageKey);
     /// Shows a code such as "AlreadyFriends" as separate words.
     static void FriendSystemError(const std::string& error);
     /// `OnError`, with a box of its own for a display name that is taken.
@@ -275,6 +281,9 @@ protected:
     /// Every client's template calls this.
     void BuildOverlays();
 
+    /// Clears all that one account must not inherit from another.
+    static void ForgetAccount();
+
     // The running player, as `PersistentData` holds them.
     static AllPlayerData& Records();
     static PlayerData& Player();
@@ -306,9 +315,12 @@ private:
     /// True on the first login of a day.
     bool CountLoginDay(std::optional<DateTime> lastLoginTime);
     Engine::Task<> SaveAfterLogin();
+    void EndRenewal(bool renewed);
+    void DropSession();
 
     /// Set while `RenewSession` waits for its login.
     std::optional<Engine::Completion<bool>> _renewal;
+    Action _repeatLogin;
 };
 
 } // namespace Quorvex

@@ -2,6 +2,7 @@
 
 #include "online/backend/BackendCall.h"
 
+#include "online/analytics/FirebaseManager.h"
 #include "data/records/AllPlayerData.h"
 #include "data/records/DataHolder.h"
 #include "protocol/ArenaFunctions.h"
@@ -69,7 +70,7 @@ Engine::Task<> PlayfabManager::SkipArenaOpponent(std::string playfabID, Opponent
     const SkipArenaOpponentArguments arguments{.playFabId = playfabID};
     if (const auto result = co_await OpenBattle(call, arguments, onSuccess, onFail)) {
         Player().SetCrystals(result->crystals);
-        // TODO(connect): FirebaseManager::LogBuyCrystalProduct("SkipArenaOpponent", Tables().SkipFleetOpponentPrice)
+        FirebaseManager::Instance->LogBuyCrystalProduct("SkipArenaOpponent", Tables().SkipFleetOpponentPrice);
     }
 }
 

@@ -71,6 +71,10 @@ void PlayfabManager::OnError(const std::string& error) {
     Base::Log::Error("Server Error:{}", error);
 }
 
+void PlayfabManager::ShowMessage(std::string_view titleKey, std::string_view messageKey) {
+    ShowBox(Localization::GetText(titleKey), Localization::GetText(messageKey));
+}
+
 void PlayfabManager::FriendSystemError(const std::string& error) {
     ShowBox("Friend Request Error", SpellOut(error));
     Base::Log::Error("{}", error);

@@ -12,15 +12,18 @@ public:
     /// The template `GameAssets::OfflineManagerPrefab`.
     static PlayfabManagerOffline& Build(Engine::Object& object);
     /// Whether `Instance` is the offline client.
-    static bool IsServing() { return Instance.As<PlayfabManagerOffline>() != nullptr; }
+    static bool IsServing() { return Instance && Instance->IsOffline(); }
     /// Replaces the live client by an offline one, and loads or creates its player.
     static void TakeOver();
-    /// Replaces the live client by an online one, which creates a device account and imports the files. The task ends
-    /// when the player's records have been loaded, however many retries of a lost connection that takes.
+    /// Replaces an offline client by an online one that is not logged in yet, and gives the live client.
+    static PlayfabManager& GoOnline();
+    /// Goes online, creates a device account and imports the files. The task ends when the login has succeeded or
+    /// failed; the connectivity box's retry, or the next start, tries a failed one again.
     static Engine::Task<> HandOver();
 
+    bool IsOffline() const override { return true; }
     /// Calls neither callback.
-    void Login(Action onSuccess = {}, ErrorCallback onFailed = {});
+    void Login(Action onSuccess = {}, ErrorCallback onFailed = {}) override;
     /// Loads the files, or creates a player when there are none. `OnFailed` is never called.
     void GetPlayerData(const Action& OnSuccess = {}, const Action& OnNewPlayer = {}, const Action& OnFailed = {});
 

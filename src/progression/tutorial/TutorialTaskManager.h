@@ -63,6 +63,7 @@ public:
     /// Completes what the loaded player has evidently done.
     void CheckSpecialCases();
 
+    std::string GetSaveText() const;
     void SaveData() const;
     /// Tasks without an entry keep their state, as all do when the text cannot be read.
     void LoadData(std::string_view json);

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Engine {
+class Object;
+class RectTransform;
+} // namespace Engine
+
+/// What the splash and the login scene have in common.
+namespace Quorvex::TitleArt {
+
+/// A root with the camera: a planet's lit rim rising under the logo, before a nebula.
+Engine::Object& BuildBackdrop();
+/// The emblem, the name and the motto, a little above the middle of `parent`.
+Engine::RectTransform& BuildLogo(const Engine::RectTransform& parent);
+
+} // namespace Quorvex::TitleArt

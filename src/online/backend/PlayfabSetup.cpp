@@ -1,0 +1,95 @@
+#include "online/backend/PlayfabSetup.h"
+
+#include "engine/scene/PerRun.h"
+#include "core/startup/InitializationController.h"
+#include "core/ui/dialogs/InfoBox.h"
+#include "data/PersistentData.h"
+#include "data/PrefsManager.h"
+#include "online/backend/PlayfabManagerOffline.h"
+#include "platform/Settings.h"
+#include "progression/tutorial/TutorialTaskManager.h"
+#include "protocol/Codec.h"
+
+namespace Quorvex {
+
+using Protocol::ErrorCode;
+
+namespace {
+
+bool LacksStoredPassword() {
+    return PrefsManager::GetPreferedLogin() == PrefsManager::EmailPasswordLogin &&
+           (PrefsManager::GetEmail().empty() || PrefsManager::GetPassword().empty());
+}
+
+void HideReport() {
+    if (InfoBox::Instance) {
+        InfoBox::Instance->HidePopup();
+    }
+}
+
+} // namespace
+
+PlayfabSetup& PlayfabSetup::Build() {
+    using Protocol::CloudScriptRevisionOption;
+    const auto& settings = Engine::Service<Platform::Settings>();
+    auto& setup = Engine::Object::Create("PlayfabSetup").Add<PlayfabSetup>();
+    setup.Revision = settings.Revision;
+    setup.RevisionOption = Base::FromJson<CloudScriptRevisionOption>(Base::Json(settings.RevisionOption))
+                               .ValueOr(CloudScriptRevisionOption::Live);
+    setup.GameDataID = settings.GameDataID;
+    return setup;
+}
+
+void PlayfabSetup::OnStart() {
+    PersistentData& data = *PersistentData::Instance;
+    data.PlayfabRevision = Revision;
+    data.PlayfabRevisionOption = RevisionOption;
+    data.GameDataID = GameDataID;
+    TutorialTaskManager::Instance->LoadDataLocal();
+
+    manager = PlayfabManager::CreateOnline();
+    if (LacksStoredPassword()) {
+        SetupLoginScene();
+        return;
+    }
+    manager->Login([] { PrefsManager::SetNewPlayerFlag(false); },
+                   Engine::Guarded(this, [this](const Protocol::BackendError* error) { OnLoginFailed(error); }));
+}
+
+void PlayfabSetup::OnLoginFailed(const Protocol::BackendError* error) {
+    switch (error != nullptr ? error->Code : ErrorCode::AccountNotFound) {
+    case ErrorCode::AccountNotFound:
+    case ErrorCode::AccountDeleted:
+        if (!PrefsManager::GetNewPlayerFlag()) {
+            SetupLoginScene();
+        } else if (TutorialTaskManager::Instance->IsComplete("AttackButton")) {
+            manager->LoginWithDeviceID({}, {}, {}, true);
+        } else {
+            PlayfabManagerOffline::TakeOver();
+        }
+        HideReport();
+        break;
+    case ErrorCode::WrongPassword:
+        SetupLoginScene();
+        HideReport();
+        break;
+    case ErrorCode::ConnectionError:
+        // The connectivity box's retry repeats the login.
+        break;
+    default:
+        StartRoutine(Coroutine_LoginSceneAfterReport());
+    }
+}
+
+Engine::Routine PlayfabSetup::Coroutine_LoginSceneAfterReport() {
+    while (InfoBox::Instance && InfoBox::Instance->GetObject().IsActive()) {
+        co_await Engine::NextFrame();
+    }
+    SetupLoginScene();
+}
+
+void PlayfabSetup::SetupLoginScene() {
+    InitializationController::Instance->LoadLoginSceneWhenReady();
+}
+
+} // namespace Quorvex

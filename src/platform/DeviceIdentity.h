@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Result.h"
+
+#include <string>
+
+namespace Platform {
+
+/// The random id by which the backend knows this installation. It opens the player's account: never log it.
+struct DeviceIdentity {
+    /// Reads the id, or makes it at the first start. It lies in a folder below `dataFolder`, so that deleting the
+    /// files of that leaves it.
+    static Base::Result<DeviceIdentity> Open(const std::string& dataFolder);
+
+    std::string UniqueIdentifier;
+};
+
+} // namespace Platform
