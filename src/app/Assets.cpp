@@ -68,7 +68,8 @@ void RegisterAssets() {
     Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPicture);
     Engine::Assets::Get().Add("PlayfabManager",
                               Engine::Template<PlayfabManager>("PlayfabManager", PlayfabManager::Build));
-    Engine::Assets::Get().Add("PlayfabManagerOffline", Engine::Template<PlayfabManager>("PlayfabManagerOffline", PlayfabManagerOffline::Build));
+    Engine::Assets::Get().Add("PlayfabManagerOffline",
+                              Engine::Template<PlayfabManager>("PlayfabManagerOffline", PlayfabManagerOffline::Build));
     Engine::Assets::Get().Add("UIShip", UIShip::Prefab());
     RegisterRewardTemplates();
     RegisterShipAssets(ContentFolder());

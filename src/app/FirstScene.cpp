@@ -1,11 +1,5 @@
 #include "app/FirstScene.h"
 
-#include "online/accounts/AppleManager.h"
-#include "online/accounts/NetworkConnectivityInfoBox.h"
-#include "online/accounts/sandbox/SandboxSignInDialog.h"
-#include "online/analytics/FirebaseManager.h"
-#include "online/backend/PlayfabSetup.h"
-#include "progression/tutorial/TutorialTaskManager.h"
 #include "app/Wiring.h"
 #include "core/audio/AudioContoller.h"
 #include "core/framework/PersistentCanvas.h"
@@ -21,7 +15,13 @@
 #include "data/records/ContentReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
+#include "online/accounts/AppleManager.h"
+#include "online/accounts/NetworkConnectivityInfoBox.h"
+#include "online/accounts/sandbox/SandboxSignInDialog.h"
+#include "online/analytics/FirebaseManager.h"
+#include "online/backend/PlayfabSetup.h"
 #include "progression/tutorial/HighlightsManager.h"
+#include "progression/tutorial/TutorialTaskManager.h"
 
 #include <stdexcept>
 

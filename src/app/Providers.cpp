@@ -1,12 +1,12 @@
 #include "app/Wiring.h"
 
-#include "platform/DeviceIdentity.h"
 #include "app/backend/OpenTransport.h"
 #include "base/Clock.h"
 #include "engine/audio/Mixer.h"
 #include "engine/scene/World.h"
 #include "platform/CredentialStore.h"
 #include "platform/DataFolder.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
 #include "platform/Preferences.h"

@@ -1,10 +1,10 @@
 #include "app/Wiring.h"
 
-#include "online/accounts/LoginSceneManager.h"
 #include "app/FirstScene.h"
 #include "core/loading/SceneNames.h"
 #include "core/ui/dialogs/Dialogs.h"
 #include "engine/scene/Scenes.h"
+#include "online/accounts/LoginSceneManager.h"
 
 namespace Quorvex {
 namespace {

@@ -1,9 +1,9 @@
-#include "tools/drive/Veteran.h"
 #include "engine/scene/PerRun.h"
 #include "platform/Preferences.h"
 #include "tools/drive/CommandTable.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/FaultyBackend.h"
+#include "tools/drive/Veteran.h"
 
 namespace Quorvex::Drive {
 namespace {

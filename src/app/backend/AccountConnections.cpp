@@ -43,7 +43,8 @@ void ConnectAccounts() {
     };
     ToInstance<Tutorial>(links.CheckSpecialCases, &Tutorial::CheckSpecialCases);
     ToInstance<Tutorial>(links.StartTutorialTask, &Tutorial::StartTask);
-    ToInstance<Tutorial>(links.CompleteTutorialTask, [](Tutorial& tutorial, GameLinks::Text id) { tutorial.CompleteTasks(id); });
+    ToInstance<Tutorial>(links.CompleteTutorialTask,
+                         [](Tutorial& tutorial, GameLinks::Text id) { tutorial.CompleteTasks(id); });
 }
 
 } // namespace Quorvex

@@ -1,8 +1,8 @@
 #include "online/accounts/AppleManager.h"
 
-#include "engine/scene/PerRun.h"
 #include "base/Log.h"
 #include "core/localization/Localization.h"
+#include "engine/scene/PerRun.h"
 #include "online/backend/BackendCall.h"
 #include "platform/signin/AppleSignIn.h"
 

@@ -1,7 +1,7 @@
 #include "online/accounts/NetworkConnectivityInfoBox.h"
 
-#include "engine/scene/PerRun.h"
 #include "data/PersistentData.h"
+#include "engine/scene/PerRun.h"
 #include "online/backend/BackendCall.h"
 #include "platform/HttpClient.h"
 #include "platform/Settings.h"

@@ -1,7 +1,7 @@
 #include "online/analytics/PolledPushMessaging.h"
 
-#include "engine/scene/PerRun.h"
 #include "base/Guid.h"
+#include "engine/scene/PerRun.h"
 #include "online/backend/PlayfabManager.h"
 #include "protocol/SocialRequests.h"
 #include "protocol/Transport.h"

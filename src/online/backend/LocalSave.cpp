@@ -1,6 +1,5 @@
 #include "online/backend/LocalSave.h"
 
-#include "engine/scene/PerRun.h"
 #include "base/Log.h"
 #include "core/loading/SceneNames.h"
 #include "core/localization/Localization.h"
@@ -8,6 +7,7 @@
 #include "data/EncryptionManager.h"
 #include "data/PersistentData.h"
 #include "data/ScriptVersionConvertor.h"
+#include "engine/scene/PerRun.h"
 #include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "progression/tutorial/TutorialTaskManager.h"

@@ -2,9 +2,9 @@
 
 #include "online/backend/BackendCall.h"
 
-#include "online/analytics/FirebaseManager.h"
 #include "data/records/AllPlayerData.h"
 #include "data/records/DataHolder.h"
+#include "online/analytics/FirebaseManager.h"
 #include "protocol/ArenaFunctions.h"
 #include "protocol/Names.h"
 

@@ -2,7 +2,6 @@
 
 #include "online/backend/BackendCall.h"
 
-#include "engine/scene/PerRun.h"
 #include "base/Log.h"
 #include "core/display/RuntimePlatform.h"
 #include "core/localization/Localization.h"
@@ -10,6 +9,7 @@
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/PerRun.h"
 #include "online/accounts/AppleManager.h"
 #include "platform/DeviceIdentity.h"
 #include "platform/Settings.h"

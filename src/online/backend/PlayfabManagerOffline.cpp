@@ -1,6 +1,5 @@
 #include "online/backend/PlayfabManagerOffline.h"
 
-#include "engine/scene/PerRun.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "core/GameLinks.h"
@@ -8,6 +7,7 @@
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/PerRun.h"
 #include "engine/scene/Template.h"
 #include "online/backend/BackendCall.h"
 #include "online/backend/LocalSave.h"

@@ -2,7 +2,6 @@
 
 #include "online/backend/BackendCall.h"
 
-#include "engine/scene/PerRun.h"
 #include "base/Base64.h"
 #include "base/Clock.h"
 #include "base/Crypto.h"
@@ -11,6 +10,7 @@
 #include "base/Utf8.h"
 #include "core/startup/InitializationController.h"
 #include "data/PersistentData.h"
+#include "engine/scene/PerRun.h"
 #include "online/analytics/FirebaseManager.h"
 #include "online/backend/LocalSave.h"
 #include "progression/quests/QuestManager.h"
@@ -166,10 +166,10 @@ Engine::Task<> PlayfabManager::RegisterForPushNotification() {
         co_return;
     }
     Base::Log::Info("PlayFab: Trying");
-    const AndroidDevicePushNotificationRegistrationRequest request{
-        .DeviceToken = token,
-        .SendPushNotificationConfirmation = true,
-        .ConfirmationMessage = "Push notifications registered successfully"};
+    const AndroidDevicePushNotificationRegistrationRequest request{.DeviceToken = token,
+                                                                   .SendPushNotificationConfirmation = true,
+                                                                   .ConfirmationMessage =
+                                                                       "Push notifications registered successfully"};
     BackendCall call(*this);
     if (co_await call.Send(request)) {
         Base::Log::Info("PlayFab: Push Registration Successful");

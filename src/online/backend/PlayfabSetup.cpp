@@ -1,10 +1,10 @@
 #include "online/backend/PlayfabSetup.h"
 
-#include "engine/scene/PerRun.h"
 #include "core/startup/InitializationController.h"
 #include "core/ui/dialogs/InfoBox.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
+#include "engine/scene/PerRun.h"
 #include "online/backend/PlayfabManagerOffline.h"
 #include "platform/Settings.h"
 #include "progression/tutorial/TutorialTaskManager.h"

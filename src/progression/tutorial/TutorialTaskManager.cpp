@@ -95,7 +95,9 @@ void TutorialTaskManager::CompleteTasks_Internal(const std::vector<std::string>&
 void TutorialTaskManager::CheckSpecialCases() {
     const PlayerDataPublic& player = *PersistentData::Instance->AllPlayerData->PlayerDataPublic;
     std::vector<std::string> done;
-    const auto add = [&done](std::initializer_list<const char*> ids) { done.insert(done.end(), ids.begin(), ids.end()); };
+    const auto add = [&done](std::initializer_list<const char*> ids) {
+        done.insert(done.end(), ids.begin(), ids.end());
+    };
 
     if (player.PlayerShips.size() >= TutorialShips) {
         add({"EditFleetButton_FirstShip", "BuyShipSlot", "TutorialBuyShip"});

@@ -1,8 +1,8 @@
 #include "online/accounts/sandbox/SandboxProviders.h"
 
-#include "engine/scene/PerRun.h"
 #include "core/localization/Localization.h"
 #include "engine/routines/Task.h"
+#include "engine/scene/PerRun.h"
 #include "online/accounts/sandbox/SandboxSignInDialog.h"
 #include "platform/Preferences.h"
 #include "protocol/Names.h"
