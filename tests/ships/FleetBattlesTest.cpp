@@ -1,6 +1,7 @@
 #include "tests/support/ArenaTest.h"
 
 #include "base/Random.h"
+#include "data/GameDataManager.h"
 #include "engine/scene/World.h"
 
 namespace Quorvex {
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(FleetBattles, EndAtEveryPace) {
-    constexpr int SeedsPerPace = 5;
+    constexpr int SeedsPerPace = 15;
     int seed = 0;
     for (const auto& [scale, rate] : {std::pair{1.0f, 60}, {1.0f, 20}, {4.0f, 60}, {4.0f, 20}}) {
         for (int round = 0; round < SeedsPerPace; ++round) {
@@ -58,6 +59,35 @@ TEST_F(FleetBattles, EndAtEveryPace) {
             Fight({seed, scale, rate});
         }
     }
+}
+
+TEST_F(FleetBattles, EveryComponentOfTheCatalogueTakesPart) {
+    std::vector<const ShipComponentData*> waiting;
+    for (const ShipComponentData& component : GameDataManager::Instance->ShipComponents) {
+        waiting.push_back(&component);
+    }
+    const std::size_t all = waiting.size();
+    for (int ship = 0; !waiting.empty() && ship < 100; ++ship) {
+        const std::shared_ptr<ShipData> build = Drive::Arena::Fit("Corsair");
+        for (ShipData::ShipFieldData& slot : build->Fields) {
+            const auto fits = std::ranges::find(waiting, slot.FieldTypes, &ShipComponentData::FieldType);
+            if (fits != waiting.end()) {
+                slot.SetAssignedComponentData(*fits);
+                waiting.erase(fits);
+            }
+        }
+        Arena().Add(ship % 2, build, Engine::Random().InsideUnitSphere() * 12.0f);
+    }
+    WaitForShips();
+    Arena().Begin();
+
+    std::size_t mounted = 0;
+    for (const ShipRoster::Entry& entry : Arena().AllShips) {
+        mounted += entry.Ship->Components().size();
+    }
+    EXPECT_EQ(mounted, all);
+    Game().Wait(40);
+    EXPECT_TRUE(std::ranges::all_of(Ship::All(), IsSound));
 }
 
 TEST_F(FleetBattles, OneSeedGivesOneBattle) {

@@ -1,14 +1,21 @@
 #include "engine/effects/Effect.h"
 
+#include "base/Prefetch.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
 
 struct Effect::System {
+    static constexpr std::size_t LargestEffect = std::max(sizeof(ParticleSystem), sizeof(TrailRenderer));
+
     System() {
         World::Current().AddSystem(Phase::Effects, [] {
-            for (Effect* effect : All()) {
-                effect->Advance(Time::Delta());
+            const std::span<Effect* const> all = All();
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                Base::PrefetchAhead(all, i, LargestEffect, std::identity());
+                all[i]->Advance(Time::Delta());
             }
         });
     }

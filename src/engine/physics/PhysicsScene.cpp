@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsScene.h"
 
+#include "base/Prefetch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
@@ -44,7 +45,9 @@ void PhysicsScene::Reshape(const Collider& collider) {
 
 std::span<const PhysicsScene::Proxy> PhysicsScene::Current() {
     if (std::exchange(_outdated, false)) {
-        for (Proxy& proxy : _proxies) {
+        for (std::size_t i = 0; i < _proxies.size(); ++i) {
+            Base::PrefetchAhead(_proxies, i, sizeof(Transform), [](const Proxy& later) { return &later.Owner->GetTransform(); });
+            Proxy& proxy = _proxies[i];
             const std::uint32_t version = proxy.Owner->GetTransform().Version();
             if (proxy.Version != version) {
                 proxy.Version = version;

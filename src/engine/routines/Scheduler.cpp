@@ -1,5 +1,6 @@
 #include "engine/routines/Scheduler.h"
 
+#include "base/Prefetch.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Time.h"
 
@@ -42,7 +43,9 @@ void Scheduler::Add(Detail::Fiber& fiber, Detail::WaitKind kind, float amount) {
 void Scheduler::Run(std::vector<Entry>& queue) {
     const Time::State& now = Time::_state;
     _running.swap(queue);
-    for (Entry& entry : _running) {
+    for (std::size_t i = 0; i < _running.size(); ++i) {
+        Base::PrefetchAhead(_running, i, sizeof(Detail::Fiber), [](const Entry& later) { return later.Fiber.get(); });
+        Entry& entry = _running[i];
         if (entry.Fiber->Stopped) {
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/scene/Lifecycle.h"
 
+#include "base/Prefetch.h"
 #include "base/Log.h"
 #include "engine/scene/PerRun.h"
 
@@ -123,8 +124,9 @@ void Lifecycle::Run(Component::Tick tick, void (Component::*hook)()) {
     RunStarts();
     std::vector<Component*>& list = _ticking[tick];
     std::size_t kept = 0;
-    for (Component* component : list) {
-        if (component != nullptr) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Base::PrefetchAhead(list, i, sizeof(Component), std::identity());
+        if (Component* component = list[i]) {
             component->_tickIndex[tick] = static_cast<int>(kept);
             list[kept++] = component;
         }

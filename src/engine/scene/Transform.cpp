@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "base/Prefetch.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -74,6 +75,9 @@ void Transform::Invalidate() {
     }
     if (_moveFlag != nullptr) {
         *_moveFlag = true;
+    }
+    for (const Object* child : _object.Children()) {
+        Base::Prefetch(&child->GetTransform()._stale, sizeof(_stale));
     }
     for (Object* child : _object.Children()) {
         child->GetTransform().Invalidate();

@@ -1,5 +1,6 @@
 #include "ships/projectiles/ProjectileManager.h"
 
+#include "base/Prefetch.h"
 #include "engine/routines/Jobs.h"
 #include "ships/Ship.h"
 #include "ships/projectiles/Bullet.h"
@@ -77,16 +78,22 @@ void ProjectileManager::OnFrame() {
 void ProjectileManager::GatherFlights() {
     _flights.clear();
     for (std::size_t i = NextEnabled(0); i < _bullets.size(); i = NextEnabled(i + 1)) {
-        if (!IsInFlight(i)) {
-            _enabledBullets[i] = 0;
-            continue;
-        }
-        const Bullet& bullet = *_bullets[i];
-        const Engine::Transform& transform = bullet.GetTransform();
-        Flight& flight = _flights.emplace_back(Flight{.Index = i,
-                                                      .Position = transform.LocalPosition(),
-                                                      .Rotation = transform.LocalRotation(),
-                                                      .Velocity = bullet._MoveSpeed});
+        Base::Prefetch(_bullets[i].Get(), sizeof(Bullet));
+        _flights.push_back({.Index = i});
+    }
+    std::erase_if(_flights, [this](const Flight& flight) {
+        _enabledBullets[flight.Index] = IsInFlight(flight.Index) ? 1 : 0;
+        return _enabledBullets[flight.Index] == 0;
+    });
+
+    const auto transformOf = [this](const Flight& flight) { return &_bullets[flight.Index]->GetTransform(); };
+    for (std::size_t i = 0; i < _flights.size(); ++i) {
+        Base::PrefetchAhead(_flights, i, sizeof(Engine::Transform), transformOf);
+        Flight& flight = _flights[i];
+        const Bullet& bullet = *_bullets[flight.Index];
+        flight.Position = bullet.GetTransform().LocalPosition();
+        flight.Rotation = bullet.GetTransform().LocalRotation();
+        flight.Velocity = bullet._MoveSpeed;
         if (bullet.WillHit && bullet.TargetTransform) {
             flight.TargetPoint = bullet.TargetTransform->TransformPoint(bullet.HitOffset);
         }

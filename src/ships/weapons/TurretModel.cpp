@@ -18,7 +18,7 @@ Engine::Finish FinishOf(TurretFinish finish, Color accent) {
     case TurretFinish::Accent:
         return {.Paint = accent, .Emission = 0.25f};
     case TurretFinish::Glow:
-        return {.Paint = accent, .Emission = 1};
+        return {.Paint = accent, .Emission = 0.7f};
     }
     return {};
 }

@@ -8,12 +8,11 @@
 namespace Quorvex {
 namespace {
 
-constexpr float CoreHeat = 0.85f;
 // Multiples of the beam's width.
-constexpr float FlareSize = 4;
-constexpr float HitEffectScale = 3.2f;
+constexpr float FlareSize = 3;
+constexpr float HitEffectScale = 2.8f;
 /// From afar a beam keeps this many pixels for each unit of its width.
-constexpr float PixelsPerWidth = 32;
+constexpr float PixelsPerWidth = 28;
 
 } // namespace
 
@@ -24,7 +23,7 @@ Laser& Laser::Build(Engine::Object& object, const LaserLook& look, Engine::Color
 
     auto& body = object.Add<Engine::LineRenderer>();
     body.WorldSpace = true;
-    body.Paint.Heat = CoreHeat;
+    body.Paint.Heat = look.Heat;
     body.StartColor = body.EndColor = color;
     body.SetEnabled(false);
     laser._LaserBody = body;

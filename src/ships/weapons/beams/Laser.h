@@ -18,10 +18,12 @@ class AudioEffectLoop;
 struct LaserLook {
     /// The beam's full width, in world units.
     float Thickness = 0;
+    /// How white its core burns, from 0 to 1.
+    float Heat = 0;
     /// Loops where the beam ends, in its colour.
     ParticleEffect HitEffect;
 
-    JSON_FIELDS(Thickness, HitEffect)
+    JSON_FIELDS(Thickness, Heat, HitEffect)
 };
 
 /// The beam of a laser, a healer or a point-defence beam: a ribbon along its object's forward axis, a flare at the
