@@ -29,10 +29,10 @@ TEST_F(Weapons, AShotIsTheStatTimesTheLongestCooldownOverTheShots) {
         float Salvo;
     };
     const Case cases[] = {
-        {"Autocannon", 10 * 2.2f / 4, 22},   {"Minigun", 11.5f * 3 / 14, 34.5f},
-        {"Railgun", 11.8f * 5, 59},          {"Pulse Laser", 10 * 2.4f, 24},
-        {"Plasma Cannon", 11.5f, 34.5f},     {"Missile Launcher", 10.5f * 4.5f / 2, 47.25f},
-        {"Swarm Launcher", 82.55f, 82.55f},  {"Acid Launcher", 11.8f * 6 / 2, 70.8f + 2 * 4 * 1.5f},
+        {"Autocannon", 10 * 2.2f / 4, 22},  {"Minigun", 11.5f * 3 / 14, 34.5f},
+        {"Railgun", 11.8f * 5, 59},         {"Pulse Laser", 10 * 2.4f, 24},
+        {"Plasma Cannon", 11.5f, 34.5f},    {"Missile Launcher", 10.5f * 4.5f / 2, 47.25f},
+        {"Swarm Launcher", 82.55f, 82.55f}, {"Acid Launcher", 11.8f * 6 / 2, 70.8f + 2 * 4 * 1.5f},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Weapon);
@@ -77,7 +77,8 @@ TEST_F(Weapons, EachOfTheCatalogueDoesItsJob) {
         // At the edge of its range, which its projectiles must live to reach.
         Ship& target = AddTarget(heals ? 0 : 1, {0, 0, component.GetStat(Range) - 1});
         GivePools(target, 2000, 1000);
-        const std::map<Stats, Stats> pools{{BallisticDps, ArmorDamage}, {EnergyDps, ShieldDamage}, {MissileDps, PointDefenceDamage}};
+        const std::map<Stats, Stats> pools{
+            {BallisticDps, ArmorDamage}, {EnergyDps, ShieldDamage}, {MissileDps, PointDefenceDamage}};
         const Stats pool = pools.contains(kind) ? pools.at(kind) : kind;
         const float before = target.GetCurrentDefence(pool);
 

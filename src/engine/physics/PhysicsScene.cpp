@@ -46,7 +46,8 @@ void PhysicsScene::Reshape(const Collider& collider) {
 std::span<const PhysicsScene::Proxy> PhysicsScene::Current() {
     if (std::exchange(_outdated, false)) {
         for (std::size_t i = 0; i < _proxies.size(); ++i) {
-            Base::PrefetchAhead(_proxies, i, sizeof(Transform), [](const Proxy& later) { return &later.Owner->GetTransform(); });
+            Base::PrefetchAhead(_proxies, i, sizeof(Transform),
+                                [](const Proxy& later) { return &later.Owner->GetTransform(); });
             Proxy& proxy = _proxies[i];
             const std::uint32_t version = proxy.Owner->GetTransform().Version();
             if (proxy.Version != version) {

@@ -1,7 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
-#include "base/Prefetch.h"
 #include "base/Log.h"
+#include "base/Prefetch.h"
 #include "engine/scene/PerRun.h"
 
 namespace Engine {
