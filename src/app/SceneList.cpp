@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/FirstScene.h"
+#include "building/ship/ShipBuildChallengeManager.h"
 #include "core/loading/SceneNames.h"
 #include "core/ui/dialogs/Dialogs.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +23,8 @@ void AddScreen(Engine::Scenes& scenes, const char* name, Engine::Scenes::Builder
 void RegisterScenes(Engine::Scenes& scenes) {
     AddScreen(scenes, SceneNames::Splash, BuildSplashScene);
     AddScreen(scenes, SceneNames::Login, LoginSceneManager::BuildScene);
+    AddScreen(scenes, SceneNames::ShipEdit, ShipBuildManager::BuildScene);
+    AddScreen(scenes, SceneNames::ShipEditChallenge, ShipBuildChallengeManager::BuildScene);
 }
 
 void LoadFirstScene(Engine::Scenes& scenes) {

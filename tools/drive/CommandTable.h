@@ -58,5 +58,6 @@ private:
 void AddBasicCommands(CommandTable& table);
 /// Commands that reach into the game.
 void AddGameCommands(CommandTable& table);
+void AddShipCommands(CommandTable& table);
 
 } // namespace Quorvex::Drive

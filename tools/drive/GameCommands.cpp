@@ -33,6 +33,7 @@ void SetBackend(const Call& call) {
 } // namespace
 
 void AddGameCommands(CommandTable& table) {
+    AddShipCommands(table);
     table.Add("preference KEY TEXT", "stores a text among the player's preferences", SetPreference);
     table.Add("backend STATE [SECONDS]", "up, down, refuse, or slow (by default until requests time out)", SetBackend);
     AddAccountCommands(table);

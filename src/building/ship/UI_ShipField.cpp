@@ -13,7 +13,7 @@ UI_ShipField& UI_ShipField::Build(Engine::Object& object) {
     overlay.RTransform = Engine::RectOf(object);
     object.Add<Engine::HitArea>();
 
-    Engine::Shape& face = Kit::Fill(object, "Face", Theme::Ground.WithAlpha(0.72f));
+    Engine::Shape& face = Kit::Fill(object, "Face", Theme::Ground.WithAlpha(0.86f));
     face.GetRect().Place(Engine::Anchor::Center, {}, Vector2(FaceSide));
     face.OutlineWidth = 4.0f;
     face.OutlineColor = Theme::DimText;
@@ -31,7 +31,7 @@ void UI_ShipField::AssignField(Field& field) {
     GetObject().SetName(fmt::format("{}Slot", SlotLook::NameOf(_slotType)));
     SlotLook::ShapeAs(*_OutlineImg, _slotType, FaceSide);
     _OutlineImg->OutlineColor = SlotLook::ColorOf(_slotType).value_or(_OutlineImg->OutlineColor);
-    _EmptyIcon->SetIcon(SlotLook::IconOf(_slotType)).Color = _OutlineImg->OutlineColor.WithAlpha(0.6f);
+    _EmptyIcon->SetIcon(SlotLook::IconOf(_slotType)).Color = _OutlineImg->OutlineColor.WithAlpha(0.7f);
     FollowSlot();
 
     _assignedComponent = nullptr;
@@ -49,6 +49,7 @@ void UI_ShipField::SetSize(float size) {
 
 void UI_ShipField::OnLateFrame() {
     FollowSlot();
+    ShowWhetherItFits();
 }
 
 void UI_ShipField::FollowSlot() {

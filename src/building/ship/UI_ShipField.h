@@ -21,7 +21,7 @@ struct ShipComponentData;
 /// and a drag moves or removes its component; anywhere else it is only a picture.
 ///
 /// Its object is named after the kind of slot: "WeaponSlot", "SupportSlot", "UtilitySlot" or "EngineSlot".
-class UI_ShipField : public Engine::Component {
+class UI_ShipField : public Engine::Component, public Engine::IPointerClickHandler, public Engine::IPointerDownHandler {
 public:
     static UI_ShipField& Build(Engine::Object& object);
 
@@ -35,6 +35,11 @@ public:
     /// Mounts the component. One of another kind is ignored, and `onAssignComplete` is then never called.
     void AssignComponent(const ShipComponentData& data, std::function<void()> onAssignComplete = {});
     void ClearComponent();
+    /// Lists the components of its kind, unless they were the last listed by kind.
+    void TutorialOpenComponents();
+
+    void OnPointerClick(const Engine::PointerEvent& event) override;
+    void OnPointerDown(const Engine::PointerEvent& event) override;
 
     FieldType SlotType() const { return _slotType; }
     /// Null for an empty slot.
@@ -52,6 +57,11 @@ private:
     void OnLateFrame() override;
     /// Shows the component's picture, or else the sign of an empty slot.
     void ShowIcon(bool show);
+    /// Lights it while a component that fits is in hand, and dims it for one that does not.
+    void ShowWhetherItFits();
+    void OpenPicker() const;
+    Engine::Routine Coroutine_Drag();
+    void Drop(const ShipComponentData& component);
 
     Engine::Ref<Engine::CanvasGroup> _Face;
     Engine::Ref<Engine::Shape> _OutlineImg;
@@ -60,6 +70,9 @@ private:
     Engine::Ref<Engine::Text> _LevelText;
     const ShipComponentData* _assignedComponent = nullptr;
     FieldType _slotType = FieldType::Weapon;
+    Engine::RoutineHandle _drag;
+    /// The present press has carried the component off the slot, so its release is no tap.
+    bool _carriedAway = false;
 };
 
 } // namespace Quorvex

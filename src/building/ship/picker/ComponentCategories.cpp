@@ -1,0 +1,42 @@
+#include "building/ship/picker/ComponentCategories.h"
+
+#include "building/ship/picker/ComponentCategoryUI.h"
+#include "building/ship/picker/ComponentUI.h"
+#include "building/ship/picker/ComponentsPanel.h"
+#include "core/ui/Kit.h"
+#include "data/GameDataManager.h"
+
+namespace Quorvex {
+
+ComponentCategories& ComponentCategories::Build(Engine::Object& parent) {
+    Engine::Object& object = Kit::Box(parent, "Categories").GetObject();
+    auto& list = object.Add<ComponentCategories>();
+    list.BuildList(object);
+    list._ComponentPrefab = {"Category", ComponentCategoryUI::Build};
+    Kit::Float(Kit::Box(*list._Contents, "Start"));
+    object.SetActive(true);
+    return list;
+}
+
+void ComponentCategories::OnStart() {
+    Init(FieldType::Weapon, true);
+}
+
+void ComponentCategories::Open(FieldType types, bool allTypes) {
+    ComponentUI::Deselect();
+    ComponentsPanel::Instance->Close();
+    Init(types, allTypes);
+    Show();
+}
+
+void ComponentCategories::Init(FieldType type, bool allTypes) {
+    ClearEntries();
+    for (const ResearchCateroryData& category : GameDataManager::Instance->ResearchCaterories) {
+        if (allTypes || category.FieldType == type) {
+            _ComponentPrefab.Instantiate(_Contents.Get()).SetData(category);
+        }
+    }
+    ScrollToStart();
+}
+
+} // namespace Quorvex
