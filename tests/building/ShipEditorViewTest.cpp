@@ -15,11 +15,9 @@ namespace Feed = Engine::InputFeed;
 class ShipEditorView : public ShipEditorTest {
 protected:
     static Engine::RectTransform& StageRect() {
- return Engine::RectOf(*ComponentsPanel::Instance->GetObject().Root().FindDescendant("Stage"));
- }
-    static Engine::Rect Stage() {
-        return StageRect().ScreenRect();
+        return Engine::RectOf(*ComponentsPanel::Instance->GetObject().Root().FindDescendant("Stage"));
     }
+    static Engine::Rect Stage() { return StageRect().ScreenRect(); }
 
     static void ExpectFramed() {
         const Engine::Rect stage = Stage();

@@ -24,8 +24,8 @@ void Swicher::SetupSwichData(const SwichData& data) {
 
 Engine::Routine Swicher::Coroutine_Switch(bool toNext) {
     _blockClick = true;
-    const Engine::RoutineHandle leaving =
-        _currentItem->StartRoutine(toNext ? _currentItem->Coroutine_CenterPrev() : _currentItem->Coroutine_CenterNext());
+    const Engine::RoutineHandle leaving = _currentItem->StartRoutine(toNext ? _currentItem->Coroutine_CenterPrev()
+                                                                            : _currentItem->Coroutine_CenterNext());
     const Engine::RoutineHandle coming =
         _otherItem->StartRoutine(toNext ? _otherItem->Coroutine_NextCenter() : _otherItem->Coroutine_PrevCenter());
     co_await leaving;

@@ -22,7 +22,8 @@ ComponentsPanel& ComponentsPanel::Build(Engine::Object& parent) {
     back.GetRect().SetSize({104.0f, 0.0f});
     back.OnClick.Add(&list, &ComponentsPanel::Back);
     list._BackButton = back.GetObject();
-    list._EmptyNote = Kit::EmptyNote(object, "Nothing of this kind has been researched yet.", "flask").GetObject().Parent();
+    list._EmptyNote =
+        Kit::EmptyNote(object, "Nothing of this kind has been researched yet.", "flask").GetObject().Parent();
     return list;
 }
 

@@ -8,7 +8,8 @@ namespace Quorvex {
 /// carries a card instead.
 class EditingScrollView : public Engine::Component,
                           public Engine::IPointerEnterHandler,
-                          public Engine::IPointerExitHandler, public Engine::IDragHandler {
+                          public Engine::IPointerExitHandler,
+                          public Engine::IDragHandler {
 public:
     explicit EditingScrollView(Engine::ScrollRect& view) : _ScrollRect(view) {}
 
