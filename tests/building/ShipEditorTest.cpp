@@ -185,7 +185,7 @@ TEST_F(ShipEditorTest, AFailingBackendLeavesCoinsAndShipAsTheyWereAndTheScreenUs
         for (const char* steps : {"tap AutoEquip\n tap Prompt/OK", "tap ActionPanel/Upgrade\n tap Buy", "tap Save"}) {
             SCOPED_TRACE(fmt::format("{}: {}", fault, steps));
             Play(fmt::format("backend {}\n {}\n wait 1\n backend up\n wait 7", fault, steps));
-            Play("tap-if InfoBox/OK 0.3\n tap-if UpgradePanel/Close 0.3");
+            Play("tap-if NetworkConnectivityInfoBox/Retry 0.3\n tap-if InfoBox/OK 0.3\n tap-if UpgradePanel/Close 0.3");
             EXPECT_EQ(Player().Coins, coins);
             EXPECT_EQ(Base::ToJsonText(Record()), before);
             EXPECT_EQ(Fit(), fit);
