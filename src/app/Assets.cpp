@@ -1,6 +1,9 @@
 #include "app/Wiring.h"
 
 #include "app/Pictures.h"
+#include "base/Files.h"
+#include "battle/flow/BattleContent.h"
+#include "data/GameDataManager.h"
 #include "battle/space/SpaceAssets.h"
 #include "building/ship/UIShip.h"
 #include "core/localization/ScrollText.h"
@@ -64,6 +67,7 @@ void CheckSharedTemplates(ContentReader& reader, const GameAssets& ids) {
 void RegisterAssets() {
     RegisterSounds();
     RegisterSpaceAssets();
+    GameDataManager::AddContentLoader(BattleContent::Load);
     Engine::Assets::Get().Add("ScrollText", Engine::Template<ScrollText>("ScrollText", ScrollText::Build));
     Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPicture);
     Engine::Assets::Get().Add("PlayfabManager",

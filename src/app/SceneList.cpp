@@ -2,6 +2,7 @@
 
 #include "app/FirstScene.h"
 #include "building/ship/ShipBuildChallengeManager.h"
+#include "battle/flow/BattleScenes.h"
 #include "core/loading/SceneNames.h"
 #include "core/ui/dialogs/Dialogs.h"
 #include "engine/scene/Scenes.h"
@@ -25,6 +26,9 @@ void RegisterScenes(Engine::Scenes& scenes) {
     AddScreen(scenes, SceneNames::Login, LoginSceneManager::BuildScene);
     AddScreen(scenes, SceneNames::ShipEdit, ShipBuildManager::BuildScene);
     AddScreen(scenes, SceneNames::ShipEditChallenge, ShipBuildChallengeManager::BuildScene);
+    scenes.Register(SceneNames::Benchmark, BuildBenchmarkScene);
+    AddScreen(scenes, SceneNames::TutorialStart, BuildTutorialScene);
+    AddScreen(scenes, SceneNames::Battle, BuildBattleScene);
 }
 
 void LoadFirstScene(Engine::Scenes& scenes) {

@@ -105,6 +105,12 @@ Base::Result<> ReadFlags(const std::string& folder, std::vector<FlagData>& flags
 
 } // namespace
 
+const FleetConfigurationDataHolder* GameContent::FindBotFleet(std::string_view name) const {
+    const auto found = std::ranges::find_if(
+        BotFleets, [name](const auto& holder) { return holder.fleetConfiguration.FleetName == name; });
+    return found != BotFleets.end() ? &*found : nullptr;
+}
+
 Base::Result<GameContent> GameContent::Load(const std::string& contentFolder, const std::string& flagsFolder,
                                             std::span<const Loader> loaders) {
     Base::Result<Catalogue> catalogue = Catalogue::Load(contentFolder);

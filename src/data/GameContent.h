@@ -26,6 +26,9 @@ struct GameContent : Catalogue, GameAssets {
     static Base::Result<GameContent> Load(const std::string& contentFolder, const std::string& flagsFolder,
                                           std::span<const Loader> loaders = {});
 
+    /// Null when `BotFleets` has none of this name.
+    const FleetConfigurationDataHolder* FindBotFleet(std::string_view name) const;
+
     /// Authored builds and fleets. `BotShips` lists the builds of `BotShipsHolders`.
     std::vector<std::shared_ptr<PlayerShipData>> BotShips;
     std::vector<PlayerShipDataHolder> BotShipsHolders;

@@ -3,12 +3,14 @@
 #include "core/framework/SceneSingleton.h"
 #include "data/records/AllRewardsData.h"
 #include "engine/routines/Task.h"
+#include "ships/Battlefield.h"
 
 #include <memory>
 #include <vector>
 
 namespace Quorvex {
 
+class BattleFinishPanel;
 class Ship;
 struct PlayerDataPublic;
 struct ShipData;
@@ -20,7 +22,7 @@ struct ShipInFleetData;
 ///
 ///     data.GameModeObject = BattleSceneManager::TemplateOf<BattleFleetSceneManager>();
 ///     data.GameModeObject->InstantiateWorld();
-class BattleSceneManager : public SceneSingleton<BattleSceneManager> {
+class BattleSceneManager : public SceneSingleton<BattleSceneManager>, public Battlefield {
 public:
     /// A side is told by the identity of its record, never by an id.
     using Side = std::shared_ptr<PlayerDataPublic>;
@@ -39,27 +41,30 @@ public:
     /// Called on the template: loads the scene in which this kind is fought.
     virtual void InstantiateWorld() {}
     virtual void BeginBattle();
-    /// For a ship that has been destroyed.
-    virtual void RemoveShip(Ship& ship);
+    void RemoveShip(Ship& ship) override;
     virtual void Check_GameOver();
     /// No winner is a draw.
     virtual void GameOver(Side winningPlayer);
     virtual void ReturnToMainScreen();
+    /// The record must be one that `Ship::CanAssemble`.
     virtual Ship& SpawnShip(Engine::Vector3 spawnPosition, Engine::Vector3 forward, std::shared_ptr<ShipData> shipData,
                             Side playerData);
 
     /// During manual flight an enemy becomes the flown ship's target instead.
     void SelectShip(Ship* ship);
     void FindSpawnPoints();
+    /// Those of `AllShips` that are not destroyed. It is a copy, so fighters may join while it is walked.
+    ShipList LivingShips() const;
+
+    Engine::Bounds Space() const override;
+    bool IsFlownByHand(const Ship& ship) const override;
+    void ShowSpecialActionMessage(const std::string& message) override;
 
     /// The local side, then the opponent. An equal time-out goes to the first.
     std::vector<Side> PlayersInGame;
-    /// With the destroyed ones and the fighters.
-    ShipList AllShips;
     // Spawned, and not destroyed.
     ShipList PlayerShips;
     ShipList EnemyShips;
-    bool IsGameOver = false;
     /// The local side's, then the opponent's.
     std::vector<Engine::Ref<Engine::Transform>> SpawnPoints;
     Engine::Ref<Ship> CurrentSelectedShip;
@@ -71,6 +76,7 @@ protected:
     /// `Stored` writes a random height into each entry that has none.
     enum class Heights { Random, Stored };
 
+    void OnCreate() override { MakeCurrent(*this); }
     void OnStart() override;
     virtual Engine::Routine Coroutine_WaitForShipInit();
 
@@ -99,9 +105,9 @@ protected:
     /// Stops the countdown, the pause and every ship's attack, and sets `IsGameOver`.
     void StopBattle();
     void StopShips();
-    /// Fills and opens the victory or the defeat panel, and starts the grant through `grant`. The panel's level bar
-    /// starts from the experience before it, also when the grant is applied at once.
-    static void ShowResult(bool won, int experience, int coins, const std::function<void()>& grant);
+    /// Fills and opens the victory or the defeat panel. Call it before the grant, which an offline client applies at
+    /// once: the level bar starts from the player's present experience.
+    static BattleFinishPanel& ShowResult(bool won, int experience, int coins);
     /// Sends the grant, then calls `MarkRewardsGranted` if the battle is still there.
     Engine::Task<> SendRewards(AllRewardsData rewards);
     // Each sets its flag, and shows the return buttons when the other is set.
@@ -116,6 +122,7 @@ private:
     Engine::Routine Coroutine_DelayGameover();
     Side FindTimeOutWinner() const;
     Engine::Task<> FinishBattle();
+    int CountDestroyedEnemies() const;
     void ShowReturnButtonsWhenDone() const;
 
     /// The winner of the pending game over; none is a draw.

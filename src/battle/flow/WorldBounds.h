@@ -1,18 +1,18 @@
 #pragma once
 
 #include "core/framework/SceneSingleton.h"
+#include "engine/math/Geometry.h"
 
 namespace Quorvex {
 
 /// The box in which ships stay: centred on its object, with the local scale as its edge lengths.
 class WorldBounds : public SceneSingleton<WorldBounds> {
 public:
-    /// The faces themselves are inside.
-    bool IsPointOutOfBounds(Engine::Vector3 point) const {
-        const Engine::Vector3 centre = GetTransform().Position();
-        const Engine::Vector3 half = GetTransform().LocalScale() / 2.0f;
-        return glm::any(glm::lessThan(point, centre - half)) || glm::any(glm::greaterThan(point, centre + half));
+    Engine::Bounds Box() const {
+        return Engine::Bounds::FromCenter(GetTransform().Position(), GetTransform().LocalScale());
     }
+    /// The faces themselves are inside.
+    bool IsPointOutOfBounds(Engine::Vector3 point) const { return !Box().Contains(point); }
 };
 
 } // namespace Quorvex

@@ -59,6 +59,7 @@ private:
     class Layout;
 
     void OnStart() override;
+    void OnDestroy() override;
     /// A negative count keeps the counter.
     void InitFastforwardButton(int count);
     void ShowCameraName();

@@ -14,7 +14,8 @@ public:
 private:
     void OnStart() override;
     void CreateStarSystem();
-    void GrantProgressReward();
+    /// `progress` is the level that has just been won.
+    void GrantProgressReward(int progress);
     void GrantProgressRewardLost();
     Engine::Task<> GrantRewards(int credits, int crystals, int experience, bool arenaEnergy);
 };

@@ -5,7 +5,7 @@
 
 namespace Quorvex {
 
-void OutlineToggleButton::OnStart() {
+void OutlineToggleButton::ApplyPreference() {
     Apply(PrefsManager::GetOutlines());
 }
 

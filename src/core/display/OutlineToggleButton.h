@@ -12,8 +12,11 @@ public:
 
     void OnPointerClick(const Engine::PointerEvent& event) override;
 
+    /// Brings the ships and the icon in line with the stored choice.
+    void ApplyPreference();
+
 private:
-    void OnStart() override;
+    void OnStart() override { ApplyPreference(); }
     void Apply(bool outlines);
 
     Engine::Ref<Engine::Object> _IconOff;

@@ -18,8 +18,7 @@ void InitializationController::Init() {
 
 void InitializationController::OnConnected() {
     QualityManager::Instance->LoadSettings();
-    // TODO(connect): drop the second condition once "BenchmarkWorld" is registered
-    if (QualityManager::Instance->HasSettings() || !Engine::Scenes::Get().IsRegistered(SceneNames::Benchmark)) {
+    if (QualityManager::Instance->HasSettings()) {
         SetStatus(LoadingCheckEnum::Benchmark, LoadingChecklistState::Finished);
     } else {
         SceneLoader::LoadScene(SceneNames::Benchmark, false, Engine::LoadMode::Additive);

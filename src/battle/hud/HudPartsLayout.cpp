@@ -1,0 +1,113 @@
+#include "battle/hud/GameShipInfoUI.h"
+#include "battle/hud/PauseScreen.h"
+#include "battle/hud/SpecialActionButton.h"
+#include "core/ui/Kit.h"
+#include "core/ui/widgets/FillBar.h"
+
+namespace Quorvex {
+
+using Engine::Anchor;
+using Engine::Object;
+using Engine::Vector2;
+
+void GameShipInfoUI::Build() {
+    constexpr float Left = 84.0f;
+    constexpr float Width = Size.x - Left - 16.0f;
+    constexpr float AmmoWidth = 88.0f;
+
+    Object& object = GetObject();
+    Engine::RectOf(object).SetSize(Size);
+    _card = ThemedButton::AddTo(object, ButtonStyle::Card);
+    _card->Frame().Corners = Kit::CutCorners(12.0f);
+    _card->OnClick.Add(this, [this] { OnClick(); });
+
+    _ShipIcon = Kit::Picture(object, "Silhouette");
+    _ShipIcon->GetRect().Place(Anchor::Left, {10.0f, 0.0f}, Vector2(68.0f));
+    _SideMark = Kit::Icon(object, {});
+    _SideMark->GetRect().Place(Anchor::BottomLeft, {6.0f, 6.0f}, Vector2(22.0f));
+
+    _ShipName = Kit::Value(object, "Name", TextKind::Small);
+    Engine::TextStyle style = _ShipName->Style();
+    style.Wrap = false;
+    style.Ellipsis = true;
+    style.MinSize = 22.0f;
+    _ShipName->SetStyle(style).GetRect().Place(Anchor::TopLeft, {Left, -4.0f}, {Width, 32.0f});
+    _ShipName->Color = Theme::Text;
+
+    const auto bar = [&object](std::string name, Engine::Color color, float top, Vector2 size) -> FillBar& {
+        FillBar& made = FillBar::Build(object, std::move(name), color, size);
+        made.GetRect().Place(Anchor::TopLeft, {Left, -top}, size);
+        return made;
+    };
+    const Vector2 pool(Width - AmmoWidth - 4.0f, 8.0f);
+    _HealthFill = bar("Health", Theme::Health, 38.0f, {Width, 12.0f});
+    _ArmorFill = bar("Armor", Theme::Armor, 56.0f, pool);
+    _ShieldFill = bar("Shields", Theme::Shields, 70.0f, pool);
+    _MissileDefenceAmmoText = Kit::Value(object, "Ammo", TextKind::Small).SetWrap(false).SetAlignment(Anchor::Right);
+    _MissileDefenceAmmoText->SetFontSize(24.0f).GetRect().Place(Anchor::TopRight, {-16.0f, -52.0f}, {AmmoWidth, 30.0f});
+    _MissileDefenceAmmoText->Color = Theme::Violet;
+
+    Engine::Shape& wreck = Kit::Fill(object, "Wreck", Theme::Ground.WithAlpha(0.68f));
+    wreck.Corners = _card->Frame().Corners;
+    Kit::Icon(wreck, Theme::Icon::Close, 0.0f, Theme::DimText).GetRect().Place(Anchor::Left, {14, 0}, Vector2(60.0f));
+    _WreckMark = wreck.GetObject();
+    _WreckMark->SetActive(false);
+}
+
+void GameShipInfoUI::SetSide(bool isOwner) {
+    _ActiveColor = Theme::Text;
+    _InactiveColor = isOwner ? Theme::OwnSide : Theme::EnemySide;
+    _SideMark->SetIcon(isOwner ? "navigation" : "crosshairs").Color = _InactiveColor;
+    ShowHighlight(false);
+}
+
+SpecialActionButton& SpecialActionButton::Build(Object& object) {
+    Engine::RectOf(object).SetSize({120.0f, 128.0f});
+    ThemedButton& frame = ThemedButton::AddTo(object, ButtonStyle::Card);
+    auto& button = object.Add<SpecialActionButton>();
+    frame.OnClick.Add(&button, &SpecialActionButton::OnClick);
+
+    button._Icon = Kit::Picture(object, "Icon");
+    button._Icon->GetRect().Place(Anchor::Top, {0.0f, -12.0f}, Vector2(76.0f));
+    button._TypeText = Kit::Value(object, "Type", TextKind::Small).SetWrap(false).SetAlignment(Anchor::Center);
+    button._TypeText->SetFontSize(24.0f).GetRect().DockBottom(32.0f, {8.0f, 6.0f});
+
+    Engine::Shape& cooldown = Kit::Fill(object, "Cooldown", Theme::Ground.WithAlpha(0.78f));
+    cooldown.Corners = frame.Frame().Corners;
+    cooldown.FillMethod = Engine::FillMethod::CounterClockwise;
+    button._FillImage = cooldown;
+
+    // White, to be tinted.
+    const Engine::Color white;
+    Engine::Shape& glow = Kit::Fill(object, "Glow", white.WithAlpha(0.0f));
+    glow.BottomColor = white.WithAlpha(0.16f);
+    glow.Corners = frame.Frame().Corners;
+    glow.OutlineWidth = 1.5f * Theme::LineWidth;
+    glow.OutlineColor = white;
+    glow.Tint = Theme::Cyan;
+    button._RegularGlow = glow;
+    return button;
+}
+
+PauseScreen& PauseScreen::Build(Object& parent, bool withSurrender) {
+    const Kit::Dialog dialog = Kit::Modal(parent, "PauseScreen", "Paused", {640.0f, 0.0f});
+    auto& screen = dialog.Root.Add<PauseScreen>();
+    dialog.Close.OnClick.Add(&screen, &PauseScreen::Button_Resume);
+    Kit::Button(dialog.Body, "ResumeButton", "Resume", ButtonStyle::Primary, "play")
+        .OnClick.Add(&screen, &PauseScreen::Button_Resume);
+    if (withSurrender) {
+        Kit::Button(dialog.Body, "SurrenderButton", "Surrender", ButtonStyle::Danger, "flag-variant")
+            .OnClick.Add(&screen, &PauseScreen::Button_Exit);
+        Kit::Label(dialog.Body, "Surrendering counts as a defeat.", TextKind::Small).SetAlignment(Anchor::Center);
+    }
+
+    // Beside the screen, which is gone by the time this is needed, and under the result panels.
+    Engine::RectTransform& blocker = Kit::Box(parent, "SurrenderBlocker");
+    blocker.GetObject().SetActive(false);
+    blocker.Add<Engine::Canvas>().SetSortOrder(Theme::Order::Menu);
+    blocker.Add<Engine::HitArea>();
+    screen._Blocker = blocker.GetObject();
+    return screen;
+}
+
+} // namespace Quorvex

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Image;
+class Shape;
+class Text;
+} // namespace Engine
+
+namespace Quorvex {
+
+class ShipComponent;
+
+/// Uses a component's special action, and shows its cooldown.
+class SpecialActionButton : public Engine::Component {
+public:
+    static SpecialActionButton& Build(Engine::Object& object);
+
+    void SetData(ShipComponent& component);
+
+private:
+    void OnFrame() override { ShowCooldown(); }
+    void OnClick();
+    void SetColor();
+    void ShowCooldown();
+
+    Engine::Ref<ShipComponent> _component;
+    Engine::Ref<Engine::Image> _Icon;
+    Engine::Ref<Engine::Text> _TypeText;
+    Engine::Ref<Engine::Shape> _RegularGlow;
+    Engine::Ref<Engine::Shape> _FillImage;
+};
+
+} // namespace Quorvex
