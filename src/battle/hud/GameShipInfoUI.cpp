@@ -6,6 +6,7 @@
 #include "core/ui/ThemedButton.h"
 #include "core/ui/widgets/FillBar.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "ships/Ship.h"
 

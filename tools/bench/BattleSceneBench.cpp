@@ -1,0 +1,115 @@
+#include "app/Display.h"
+#include "app/FirstScene.h"
+#include "base/Files.h"
+#include "battle/modes/BattleFleetSceneManager.h"
+#include "core/loading/SceneNames.h"
+#include "core/quality/QualityManager.h"
+#include "data/PersistentData.h"
+#include "engine/render/Renderer.h"
+#include "ships/Ship.h"
+#include "tools/drive/DrivenGame.h"
+#include "tools/drive/StagedBattle.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace Quorvex;
+
+constexpr Vector2Int ScreenSize(1280, 720);
+constexpr int ShipsPerSide = 12;
+
+/// A game with a new player and no scene of its own yet.
+class Sandbox {
+public:
+    Sandbox() : _game(OptionsFor(_folder)) {
+        Engine::Scenes::Get().Register("Managers", BuildPersistentObjects);
+        Engine::Scenes::Get().LoadNow("Managers");
+        _game.Step(2);
+        PersistentData::Instance->CreatePlayerData();
+    }
+
+    /// Leaves it in the thick of a progress battle that nobody can win.
+    Drive::DrivenGame& Fight() {
+        using namespace Drive::StagedBattle;
+        Launch(BattleSceneManager::TemplateOf<BattleFleetSceneManager>(), MixedFleet(ShipsPerSide),
+               MixedFleet(ShipsPerSide));
+        _game.Tap("BattleButton");
+        for (const auto& ship : BattleSceneManager::Instance->LivingShips()) {
+            ship->Health = ship->StartHealth = 1e6f;
+        }
+        _game.Wait(5.0f);
+        return _game;
+    }
+
+private:
+    static AppOptions OptionsFor(const Base::Files::TemporaryFolder& folder) {
+        AppOptions options;
+        options.DataFolder = folder.Path();
+        options.Size = ScreenSize;
+        options.LoadFirstScene = false;
+        return options;
+    }
+
+    Base::Files::TemporaryFolder _folder;
+    Drive::DrivenGame _game;
+};
+
+double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// One whole frame of the real battle scene: the game's step, and the drawing with the overlay.
+void BattleFrame(benchmark::State& state, bool highest) {
+    Sandbox sandbox;
+    QualityManager& quality = *QualityManager::Instance;
+    quality.SaveQualitySetting(highest ? static_cast<int>(quality.QualitySettingsList.size()) - 1 : 0, 60);
+    Drive::DrivenGame& game = sandbox.Fight();
+
+    Display display(ScreenSize, true);
+    Engine::Renderer& renderer = display.GetRenderer();
+    const auto frame = [&] {
+        game.Step();
+        display.Draw();
+        renderer.Finish();
+    };
+    // The first pictures bake the sky and compile the shaders.
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    double mostDraws = 0.0;
+    for (auto _ : state) {
+        frame();
+        mostDraws = std::max(mostDraws, static_cast<double>(renderer.Stats().DrawCalls));
+    }
+    state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["draws"] = mostDraws;
+    state.counters["triangles"] = renderer.Stats().Triangles;
+    state.counters["peak MiB"] = PeakResidentMiB();
+}
+
+void ForOneSecondOfPlay(benchmark::internal::Benchmark* run) {
+    run->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+BENCHMARK_CAPTURE(BattleFrame, lowest, false)->Apply(ForOneSecondOfPlay);
+BENCHMARK_CAPTURE(BattleFrame, highest, true)->Apply(ForOneSecondOfPlay);
+
+/// From the request for the battle scene until all of its ships are assembled, without the drawing.
+void LoadBattleScene(benchmark::State& state) {
+    Sandbox sandbox;
+    Drive::DrivenGame& game = sandbox.Fight();
+    for (auto _ : state) {
+        Engine::Scenes::Get().LoadNow(SceneNames::Battle);
+        game.Step();
+        const auto ships = BattleSceneManager::Instance->LivingShips();
+        game.WaitUntil([&] { return std::ranges::all_of(ships, [](const auto& ship) { return ship->IsInitialized(); }); },
+                       "the ships");
+    }
+}
+BENCHMARK(LoadBattleScene)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
