@@ -1,7 +1,6 @@
 #include "app/Wiring.h"
 
 #include "app/Pictures.h"
-#include "base/Files.h"
 #include "battle/flow/BattleContent.h"
 #include "data/GameDataManager.h"
 #include "battle/space/SpaceAssets.h"
