@@ -2,7 +2,6 @@
 
 #include "app/Pictures.h"
 #include "battle/flow/BattleContent.h"
-#include "data/GameDataManager.h"
 #include "battle/space/SpaceAssets.h"
 #include "building/ship/UIShip.h"
 #include "core/localization/ScrollText.h"

@@ -106,8 +106,9 @@ void LoadBattleScene(benchmark::State& state) {
         Engine::Scenes::Get().LoadNow(SceneNames::Battle);
         game.Step();
         const auto ships = BattleSceneManager::Instance->LivingShips();
-        game.WaitUntil([&] { return std::ranges::all_of(ships, [](const auto& ship) { return ship->IsInitialized(); }); },
-                       "the ships");
+        game.WaitUntil(
+            [&] { return std::ranges::all_of(ships, [](const auto& ship) { return ship->IsInitialized(); }); },
+            "the ships");
     }
 }
 BENCHMARK(LoadBattleScene)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

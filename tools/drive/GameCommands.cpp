@@ -1,8 +1,10 @@
+#include "battle/modes/BattleFleetSceneManager.h"
 #include "engine/scene/PerRun.h"
 #include "platform/Preferences.h"
 #include "tools/drive/CommandTable.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/FaultyBackend.h"
+#include "tools/drive/StagedBattle.h"
 #include "tools/drive/Veteran.h"
 
 namespace Quorvex::Drive {
@@ -30,10 +32,18 @@ void SetBackend(const Call& call) {
     }
 }
 
+void StageBattle(const Call& call) {
+    const int ships = call.Integer(0);
+    StagedBattle::Launch(BattleSceneManager::TemplateOf<BattleFleetSceneManager>(), StagedBattle::MixedFleet(ships),
+                         StagedBattle::MixedFleet(ships));
+}
+
 } // namespace
 
 void AddGameCommands(CommandTable& table) {
     AddShipCommands(table);
+    table.Add("battle SHIPS", "gives the player a new fleet, and starts a progress battle against its like",
+              StageBattle);
     table.Add("preference KEY TEXT", "stores a text among the player's preferences", SetPreference);
     table.Add("backend STATE [SECONDS]", "up, down, refuse, or slow (by default until requests time out)", SetBackend);
     AddAccountCommands(table);

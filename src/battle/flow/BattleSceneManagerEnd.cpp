@@ -110,8 +110,8 @@ void BattleSceneManager::StopShips() {
 }
 
 int BattleSceneManager::CountDestroyedEnemies() const {
-    return static_cast<int>(std::ranges::count_if(
-        AllShips, [](const auto& ship) { return ship.IsDestroyed && !IsLocalSide(ship.Owner); }));
+    return static_cast<int>(
+        std::ranges::count_if(AllShips, [](const auto& ship) { return ship.IsDestroyed && !IsLocalSide(ship.Owner); }));
 }
 
 Engine::Task<> BattleSceneManager::FinishBattle() {

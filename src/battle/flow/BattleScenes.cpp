@@ -8,9 +8,9 @@
 #include "battle/hud/CanvasBattleScene.h"
 #include "battle/modes/BenchmarkManager.h"
 #include "battle/results/BattleFinishPanel.h"
+#include "battle/space/RandomWorldCreator.h"
 #include "battle/tutorial/DialogBox.h"
 #include "battle/tutorial/TutorialBattleSceneManager.h"
-#include "battle/space/RandomWorldCreator.h"
 #include "core/ui/Kit.h"
 #include "data/GameDataManager.h"
 

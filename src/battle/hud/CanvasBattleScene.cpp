@@ -99,8 +99,9 @@ void CanvasBattleScene::Button_BeginBattle() {
 
 void CanvasBattleScene::ConfigureShipUI(Ship& ship, bool isOwner) {
     AddCard(_GameShipInfoUIPrefab, isOwner ? *PlayerShipUIs : *EnemyShipUIs, ship, isOwner);
-    fullControlUIs.emplace_back(isOwner ? AddCard(_GameShipInfoUIPrefab, *FullControlPlayerShipUIs, ship, true)
-                                        : AddCard(_FullControlEnemyShipUIPrefab, *FullControlEnemyShipUIs, ship, false));
+    fullControlUIs.emplace_back(isOwner
+                                    ? AddCard(_GameShipInfoUIPrefab, *FullControlPlayerShipUIs, ship, true)
+                                    : AddCard(_FullControlEnemyShipUIPrefab, *FullControlEnemyShipUIs, ship, false));
 }
 
 void CanvasBattleScene::SelectShip(Ship& ship) {

@@ -136,7 +136,8 @@ private:
         heading.Color = Theme::Text;
         heading.ShadowColor = Theme::Ground;
 
-        ThemedButton& exit = Kit::Button(screen, "ExitFullControlButton", "Autopilot", ButtonStyle::Secondary, "autorenew");
+        ThemedButton& exit =
+            Kit::Button(screen, "ExitFullControlButton", "Autopilot", ButtonStyle::Secondary, "autorenew");
         exit.GetRect().Place(Anchor::BottomRight, {-Edge, Edge}, CornerButtonSize);
         exit.OnClick.Add(&_hud, &CanvasBattleScene::Button_ExitFullControl);
     }

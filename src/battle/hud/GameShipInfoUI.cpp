@@ -33,8 +33,8 @@ void GameShipInfoUI::OnShipHealthChange() {
     _HealthFill->SetFill(Share(ship.Health, ship.StartHealth));
     _ArmorFill->SetFill(Share(ship.Armor, ship.StartArmor));
     _ShieldFill->SetFill(Share(ship.Shields, ship.StartShields));
-    _MissileDefenceAmmoText->SetText(
-        fmt::format("{}/{}", static_cast<int>(ship.MissileDefenceAmmo), static_cast<int>(ship.StartMissileDefenceAmmo)));
+    _MissileDefenceAmmoText->SetText(fmt::format("{}/{}", static_cast<int>(ship.MissileDefenceAmmo),
+                                                 static_cast<int>(ship.StartMissileDefenceAmmo)));
 }
 
 void GameShipInfoUI::OnFrame() {
