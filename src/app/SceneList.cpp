@@ -1,8 +1,8 @@
 #include "app/Wiring.h"
 
 #include "app/FirstScene.h"
-#include "building/ship/ShipBuildChallengeManager.h"
 #include "battle/flow/BattleScenes.h"
+#include "building/ship/ShipBuildChallengeManager.h"
 #include "core/loading/SceneNames.h"
 #include "core/ui/dialogs/Dialogs.h"
 #include "engine/scene/Scenes.h"

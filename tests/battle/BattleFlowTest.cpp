@@ -8,9 +8,8 @@
 #include "data/GameDataManager.h"
 #include "data/PrefsManager.h"
 #include "data/records/JournyData.h"
+#include "protocol/SocialRequests.h"
 #include "tests/support/BattleTest.h"
-
-#include <gmock/gmock.h>
 
 namespace Quorvex {
 namespace {
@@ -152,11 +151,16 @@ TEST_F(BattleFlow, ADrawIsShownAndPaidAsADefeatAndEndsTheStreak) {
 
 TEST_F(BattleFlow, ArenaScoresAreSentEvenIfThePlayerLeavesAtOnce) {
     Records().PlayerDataPublic->PlayfabID = Client().MyPlayFabID;
+    const auto scoreOf = [this](const std::string& id) {
+        const Engine::Completion<std::vector<Protocol::LeaderboardEntry>> top;
+        Client().GetLeaderboardPlayfab([top](const auto& result) { top(result.Leaderboard); });
+        const auto entries = Finish(top.GetTask());
+        return id.empty() ? entries.at(0) : *std::ranges::find(entries, id, &Protocol::LeaderboardEntry::PlayFabId);
+    };
+    const Protocol::LeaderboardEntry opponent = scoreOf({});
+    Finish(Client().InitializeArenaBattle(opponent.PlayFabId, {}));
     Fight<BattleArenaSceneManager>();
-    Data().EnemyData->PlayfabID =
-        Ask(Protocol::LoginWithAndroidDeviceIDRequest{.AndroidDeviceId = std::string(32, 'e'), .CreateAccount = true})
-            .PlayFabId;
-    const std::string opponent = Data().EnemyData->PlayfabID;
+    Data().EnemyData->PlayfabID = opponent.PlayFabId;
     Backend().Slow(0.2f);
     Enemy().DestroyShip();
     Play("wait-for VictoryPanel");
@@ -166,15 +170,8 @@ TEST_F(BattleFlow, ArenaScoresAreSentEvenIfThePlayerLeavesAtOnce) {
     Data().EnemyData = Data().GetBot();
     Drain();
 
-    std::vector<std::string> sent;
-    for (const Protocol::WireRequest& request : Backend().Requests) {
-        if (request.Body.find("GrantArenaScore") != std::string::npos) {
-            sent.push_back(request.Body);
-        }
-    }
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_THAT(sent[0], testing::AllOf(testing::HasSubstr(opponent), testing::HasSubstr(":-1")));
-    EXPECT_THAT(sent[1], testing::AllOf(testing::HasSubstr(Client().MyPlayFabID), testing::HasSubstr(":8")));
+    EXPECT_EQ(scoreOf(opponent.PlayFabId).StatValue, opponent.StatValue - 1);
+    EXPECT_EQ(scoreOf(Client().MyPlayFabID).StatValue, 8);
     EXPECT_EQ(Records().GetStat(StatisticsClass::Victories), 1);
 }
 

@@ -59,16 +59,17 @@ TEST_F(BattleHud, OnlyAnOwnShipOffersActionsAndWeaponsOfOneCategoryShareAButton)
     EXPECT_EQ(Battle().CurrentSelectedShip.Get(), &Enemy());
 }
 
-TEST_F(BattleHud, ASpecialActionFiresTheDriveAndSaysSoWhileItIsBusy) {
-    Fight({Arena::Fit("Kestrel", {"Warp Drive"})}, Unarmed(1));
+TEST_F(BattleHud, ASpecialActionJumpsAndTheWeaponsSayThatTheyMustWait) {
+    Fight({Arena::Fit("Kestrel", {"Autocannon", "Warp Drive"})}, Unarmed(1));
     Play("tap PlayerShips/ShipCard\ntap FullControlButton");
     const FTLDriveComponent& drive = *Own().ComponentsOf<FTLDriveComponent>().at(0);
-    Game().WaitUntil([&] { return drive.Enabled && drive.Cooldown <= 0; }, "the drive", 60);
-    Game().Wait(0.5f);
-    ASSERT_TRUE(drive.Enabled);
-    Play("tap SpecialAction");
-    Game().WaitUntil([&] { return !drive.Enabled; }, "the jump", 2);
-    Play("tap SpecialAction\nwait-text \"Action in progress!\" 0.2\nwait-no-text \"Action in progress!\" 2");
+    ASSERT_LE(drive.Cooldown, 0.0f);
+    Play("tap SpecialAction#2");
+    EXPECT_GT(drive.Cooldown, 0.0f);
+    EXPECT_TRUE(Own().Unhittable);
+    Play(R"(tap SpecialAction#1
+            wait-text "Action in progress!" 0.2
+            wait-no-text "Action in progress!" 2)");
 }
 
 TEST_F(BattleHud, ManualFlightSteersRetargetsAndEndsWithTheShip) {

@@ -1,5 +1,6 @@
 #include "battle/cameras/FleetFraming.h"
 
+#include "ships/Battlefield.h"
 #include "ships/Ship.h"
 
 namespace Quorvex {
@@ -8,11 +9,17 @@ namespace {
 /// About half a hull's length, as a share of the distance from which a menu shows it.
 constexpr float HullReachShare = 0.25f;
 
+/// A ship that jumps into the battle waits far outside it.
+bool HasArrived(const Ship& ship) {
+    const Battlefield* battle = Battlefield::Current();
+    return battle == nullptr || battle->Space().Contains(ship.GetTransform().Position());
+}
+
 /// Calls `visit` with each ship's place along the view's axes, and how far its hull reaches from there.
 template <class Visitor>
 void ForEachHull(Quaternion view, const Visitor& visit) {
     for (const Ship* ship : Ship::All()) {
-        if (ship->ShipData && !ship->IsFighter()) {
+        if (ship->ShipData && !ship->IsFighter() && HasArrived(*ship)) {
             visit(glm::conjugate(view) * ship->GetTransform().Position(),
                   ship->ShipData->ModelCameraDistance * HullReachShare);
         }

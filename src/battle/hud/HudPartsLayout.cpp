@@ -22,16 +22,16 @@ void GameShipInfoUI::Build() {
     _card->OnClick.Add(this, [this] { OnClick(); });
 
     _ShipIcon = Kit::Picture(object, "Silhouette");
-    _ShipIcon->GetRect().Place(Anchor::Left, {10.0f, 0.0f}, Vector2(68.0f));
+    _ShipIcon->GetRect().Place(Anchor::Left, {10.0f, 0.0f}, Vector2(64.0f));
     _SideMark = Kit::Icon(object, {});
-    _SideMark->GetRect().Place(Anchor::BottomLeft, {6.0f, 6.0f}, Vector2(22.0f));
+    _SideMark->GetRect().Place(Anchor::TopRight, {-12.0f, -8.0f}, Vector2(24.0f));
 
     _ShipName = Kit::Value(object, "Name", TextKind::Small);
     Engine::TextStyle style = _ShipName->Style();
     style.Wrap = false;
     style.Ellipsis = true;
     style.MinSize = 22.0f;
-    _ShipName->SetStyle(style).GetRect().Place(Anchor::TopLeft, {Left, -4.0f}, {Width, 32.0f});
+    _ShipName->SetStyle(style).GetRect().Place(Anchor::TopLeft, {Left, -4.0f}, {Width - 24.0f, 32.0f});
     _ShipName->Color = Theme::Text;
 
     const auto bar = [&object](std::string name, Engine::Color color, float top, Vector2 size) -> FillBar& {
@@ -72,7 +72,7 @@ SpecialActionButton& SpecialActionButton::Build(Object& object) {
     button._TypeText = Kit::Value(object, "Type", TextKind::Small).SetWrap(false).SetAlignment(Anchor::Center);
     button._TypeText->SetFontSize(24.0f).GetRect().DockBottom(32.0f, {8.0f, 6.0f});
 
-    Engine::Shape& cooldown = Kit::Fill(object, "Cooldown", Theme::Ground.WithAlpha(0.78f));
+    Engine::Shape& cooldown = Kit::Fill(object, "Cooldown", Theme::Ground.WithAlpha(0.62f));
     cooldown.Corners = frame.Frame().Corners;
     cooldown.FillMethod = Engine::FillMethod::CounterClockwise;
     button._FillImage = cooldown;

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "online/backend/PlayfabManager.h"
+#include "progression/rewards/effects/UIEffectsController.h"
 
 namespace Quorvex {
 namespace {
@@ -43,7 +44,10 @@ void BattleResultsScreen::SetData(BattleResultData data) {
 }
 
 void BattleResultsScreen::Button_Collect() {
-    // TODO(connect): UIEffectsController::RewardBurstEffect(a CoinReward's data, from _CoinText)
+    if (UIEffectsController::Instance) {
+        UIEffectsController::Instance->RewardBurstEffect(RewardType::Coin, _currentData.Coins,
+                                                         _CoinText->GetTransform());
+    }
     if (++_currentIndex < PaidResults().size()) {
         SetData(PaidResults()[_currentIndex]);
     } else {

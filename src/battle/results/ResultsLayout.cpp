@@ -4,7 +4,9 @@
 #include "core/ui/EaseIn.h"
 #include "core/ui/Kit.h"
 #include "core/ui/widgets/FillBar.h"
+#include "data/PersistentData.h"
 #include "engine/animation/Animator.h"
+#include "progression/rewards/RewardPicture.h"
 
 namespace Quorvex {
 namespace {
@@ -72,17 +74,20 @@ Engine::Text& OpponentRow(Kit::Parent body, bool withAvatar) {
     RectTransform& row = Kit::Row(body, "Opponent", Theme::Gap, {}, Anchor::Center).SetHeight(64.0f);
     Kit::Label(row, "against", TextKind::Dim).SetWrap(false);
     if (withAvatar) {
-        Engine::Image& avatar = Kit::Picture(row, "Avatar");
+        Engine::Image& avatar = Kit::Picture(row, "Avatar").SetSprite(PersistentData::Instance->DefaultAvatarPicture);
         avatar.GetRect().Place(Anchor::Center, {}, Vector2(64.0f)).Add<EnemyAvatarUI>(avatar);
     }
     return Kit::Value(row, "OpponentName", TextKind::Heading);
 }
 
-/// Gives the text for the amount; its parent is the tile.
-Engine::Text& RewardTile(Kit::Parent row, std::string name, std::string_view key, std::string_view icon, Color color) {
+/// Gives the text for the amount; its parent is the tile. Without a type it is the arena's.
+Engine::Text& RewardTile(Kit::Parent row, std::string name, std::string_view key, std::optional<RewardType> type) {
+    constexpr float PictureSize = 60.0f;
     RectTransform& tile = Kit::Panel(row, name + "Tile", PanelStyle::Inset).GetRect();
     tile.Place(Anchor::Center, {}, {0.0f, 176.0f});
-    Kit::Icon(tile, icon, 0.0f, color).GetRect().Place(Anchor::Top, {0.0f, -16.0f}, Vector2(56.0f));
+    Engine::Image& picture = type ? BuildRewardPicture(tile.GetObject(), *type, PictureSize)
+                                  : Kit::Icon(tile, "trophy-variant", PictureSize, Theme::Violet);
+    picture.GetRect().Place(Anchor::Top, {0.0f, -14.0f}, Vector2(PictureSize));
     Kit::Label(tile, key, TextKind::Tag).SetAlignment(Anchor::Center).GetRect().DockBottom(32.0f, 12.0f);
     Engine::Text& amount = Kit::Value(tile, std::move(name), TextKind::Title).SetAlignment(Anchor::Center);
     amount.GetRect().DockTop(56.0f, {12.0f, 74.0f});
@@ -90,11 +95,11 @@ Engine::Text& RewardTile(Kit::Parent row, std::string name, std::string_view key
 }
 
 Engine::Text& ExperienceTile(Kit::Parent row) {
-    return RewardTile(row, "ExperienceReward", "Experience", Theme::Icon::Experience, Theme::Experience);
+    return RewardTile(row, "ExperienceReward", "Experience", RewardType::Experience);
 }
 
 Engine::Text& CoinTile(Kit::Parent row) {
-    return RewardTile(row, "CoinReward", "Coins", Theme::Icon::Coins, Theme::Coins);
+    return RewardTile(row, "CoinReward", "Coins", RewardType::Coin);
 }
 
 } // namespace
@@ -120,7 +125,7 @@ private:
         RectTransform& row = Kit::EqualRow(body, "Rewards");
         panel._ExpReward = ExperienceTile(row);
         panel._CurrencyReward = CoinTile(row);
-        panel._ArenaScoreReward = RewardTile(row, "ArenaScoreReward", "Arena score", "trophy-variant", Theme::Violet);
+        panel._ArenaScoreReward = RewardTile(row, "ArenaScoreReward", "Arena score", std::nullopt);
         panel._ArenaScoreObject = panel._ArenaScoreReward->GetObject().Parent();
         panel._ArenaScoreObject->SetActive(false);
 
