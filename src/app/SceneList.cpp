@@ -3,6 +3,7 @@
 #include "app/FirstScene.h"
 #include "battle/flow/BattleScenes.h"
 #include "building/ship/ShipBuildChallengeManager.h"
+#include "building/fleet/home/FleetSceneManager.h"
 #include "core/loading/SceneNames.h"
 #include "core/ui/dialogs/Dialogs.h"
 #include "engine/scene/Scenes.h"
@@ -29,6 +30,7 @@ void RegisterScenes(Engine::Scenes& scenes) {
     scenes.Register(SceneNames::Benchmark, BuildBenchmarkScene);
     AddScreen(scenes, SceneNames::TutorialStart, BuildTutorialScene);
     AddScreen(scenes, SceneNames::Battle, BuildBattleScene);
+    AddScreen(scenes, SceneNames::Fleet, FleetSceneManager::BuildScene);
 }
 
 void LoadFirstScene(Engine::Scenes& scenes) {

@@ -103,11 +103,6 @@ void SetPlayerFigures(DrivenGame& game, const PlayerFigures& figures) {
 }
 
 void BecomeVeteran(DrivenGame& game, PlayerFigures figures) {
-    // TODO(connect): drop `hasHome` once "FleetScene" is registered
-    const bool hasHome = Engine::Scenes::Get().IsRegistered(SceneNames::Fleet);
-    if (!hasHome) {
-        game.Errors().Announce("There is no scene named \"FleetScene\"", false);
-    }
     LeaveTracesOfTutorial();
     if (PlayfabManager::Instance) {
         game.Restart();
@@ -122,9 +117,7 @@ void BecomeVeteran(DrivenGame& game, PlayerFigures figures) {
     SetPlayerFigures(game, figures);
 
     game.WaitUntil([] { return InitializationController::Instance->CheckIfInitFinished(); }, "the start-up");
-    if (hasHome) {
-        game.WaitForScene(SceneNames::Fleet);
-    }
+    game.WaitForScene(SceneNames::Fleet);
 }
 
 void AddAccountCommands(CommandTable& table) {

@@ -27,6 +27,11 @@ void SetCounters(PersistentData& data, Seconds energy, Seconds rewardedVideo, Se
     data.CurrentEnergyElapsedTime = SecondsIntoInterval(energy, data.DataHolder.EnergyIncreaseTime);
     data.CurrentRewardedVideoElapsedTime = SecondsIntoInterval(rewardedVideo, data.DataHolder.RewardedVideoTime);
     data.CurrentDailyBonusElapsedTime = SecondsIntoInterval(dailyBonus, data.DataHolder.DailyBonusTime);
+
+    // A gift that came due while the game was away has no countdown left to announce it.
+    const PlayerData& player = data.AllPlayerData->PlayerData;
+    GameLinks::Get().EnableDailyBonusButtons.Raise(player.DailyBonusAvailable);
+    GameLinks::Get().EnableRewardedVideoButtons.Raise(player.RewardedVideoAvailable);
 }
 
 void ApplyTimers(PersistentData& data, const ConfigureAllTimersResult& timers, PlayerQuestData quests) {

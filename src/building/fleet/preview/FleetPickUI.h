@@ -9,13 +9,17 @@ class Ship;
 class UIFleetShip;
 struct FleetConfigurationData;
 struct PlayerDataPublic;
+struct ShipInFleetData;
 
 /// Shows a stored fleet in 3D, each ship bobbing over its place on the grid. The grid is 10 by 10 units round the
 /// object's origin and the ships face its +z; place, turn and scale the object as the screen needs.
+/// Only a root object may be scaled, since components are mounted to the scale of their root.
 class FleetPickUI : public Engine::Component {
 public:
     /// The ships get name labels where the scene has a canvas with this tag.
     static constexpr const char* LabelCanvasTag = "UI_ShipFields";
+    /// In grid units, until `FitOnPlate`: as far as the grid's corners.
+    static constexpr float PlateRadius = 7.0f;
 
     /// Adds it to `object`, with a plate in the side's colour as its first child. The ships take the object's layer.
     static FleetPickUI& Build(Engine::Object& object, Engine::Color side);
@@ -25,11 +29,19 @@ public:
     void AssignData(std::shared_ptr<const FleetConfigurationData> fleetData,
                     std::shared_ptr<PlayerDataPublic> playerData, std::function<void()> OnInitializationFinish = {});
 
+    /// How far the ships reach from the middle of the fleet, in grid units.
+    float Reach() const;
+    /// Centres the fleet on its plate, and scales it so that the plate's radius is `reach` grid units. The plate stays
+    /// as it stands in the world.
+    void FitOnPlate(float reach);
+
     /// In the order of the fleet's entries.
     std::vector<Engine::Ref<Ship>> Ships;
 
 private:
+    void AddShip(const ShipInFleetData& entry, const std::shared_ptr<PlayerDataPublic>& playerData);
     void OnShipInitialized();
+    Vector3 Middle() const;
 
     Engine::Template<UIFleetShip> _ShipPrefabTemplate;
     std::shared_ptr<const FleetConfigurationData> _FleetConfiguration;

@@ -30,7 +30,8 @@ Engine::Object& BuildCurrencyFrame(Engine::Object& parent, std::string name, boo
     }
     Engine::Object& card = Kit::Card(parent, std::move(name), {248.0f, Theme::SmallControl}).GetObject();
     card.Add<Button_LoadShopScene>();
-    Kit::Icon(card, Theme::Icon::Add, 32.0f, Theme::Cyan).GetRect().Place(Anchor::Right, {-12, 0}, {32, 32});
+    Engine::Image& plus = Kit::Icon(card, Theme::Icon::Add, 32.0f, Theme::Cyan);
+    plus.GetRect().Place(Anchor::Right, {-12, 0}, {32, 32}).GetObject().SetName("Plus");
     return card;
 }
 
