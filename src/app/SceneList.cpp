@@ -2,8 +2,8 @@
 
 #include "app/FirstScene.h"
 #include "battle/flow/BattleScenes.h"
-#include "building/ship/ShipBuildChallengeManager.h"
 #include "building/fleet/home/FleetSceneManager.h"
+#include "building/ship/ShipBuildChallengeManager.h"
 #include "core/loading/SceneNames.h"
 #include "core/ui/dialogs/Dialogs.h"
 #include "engine/scene/Scenes.h"

@@ -28,8 +28,14 @@ void Fly(RewardType type) {
 TEST_F(Counters, AmountsAreShortenedFromAThousandOn) {
     GoHome();
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},           {999, "999"},           {1'000, "1.00k"},     {12'346, "12.35k"},
-        {999'999, "1,000.00k"}, {1'000'000, "1.00m"}, {2'500'000, "2.50m"}, {2'000'000'000, "2,000.00m"},
+        {0, "0"},
+        {999, "999"},
+        {1'000, "1.00k"},
+        {12'346, "12.35k"},
+        {999'999, "1,000.00k"},
+        {1'000'000, "1.00m"},
+        {2'500'000, "2.50m"},
+        {2'000'000'000, "2,000.00m"},
     };
     for (const auto& [amount, text] : cases) {
         Player().SetCoins(amount);
@@ -48,7 +54,8 @@ TEST_F(Counters, EnergyCountsDownOnlyBelowItsMaximum) {
         int Elapsed;
         const char* Text;
         float Fill;
-    } cases[] = {{20, 0, "20/20", 1.0f}, {26, 0, "26/20", 1.0f}, {5, 0, "5/20 60:00", 0.25f}, {0, 3535, "0/20 01:05", 0.0f}};
+    } cases[] = {
+        {20, 0, "20/20", 1.0f}, {26, 0, "26/20", 1.0f}, {5, 0, "5/20 60:00", 0.25f}, {0, 3535, "0/20 01:05", 0.0f}};
     const Engine::Object& counter = EnergyBarUI::FindActive()->GetObject();
     for (const auto& row : cases) {
         Data().CurrentEnergyElapsedTime = row.Elapsed;
@@ -81,7 +88,9 @@ TEST_F(Counters, ProgressIsShownWithinItsStageAndTowardsTheArenaBattle) {
                  {49, 9, "50", "49 / 50 Battles"},
                  {50, 0, "51", "0 / 50 Battles"},
                  {123, 3, "124", "23 / 50 Battles"}};
-    const auto isLit = [](const ProgressBarPoint* point) { return point->GetObject().FindDescendant("Glow")->IsActive(); };
+    const auto isLit = [](const ProgressBarPoint* point) {
+        return point->GetObject().FindDescendant("Glow")->IsActive();
+    };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.Progress);
         Player().ProgressLevel = row.Progress;
@@ -135,10 +144,12 @@ TEST_F(FlyEffects, LeavingTheSceneInMidFlightLogsNoError) {
 
 TEST_F(Gifts, RewardsAreRevealedASecondApartAndOpeningAgainStartsAfresh) {
     GoHome();
-    RewardsPresentation::Instance->Open(RewardList{std::make_shared<EnergyReward>(1), std::make_shared<EnergyReward>(2)});
+    RewardsPresentation::Instance->Open(
+        RewardList{std::make_shared<EnergyReward>(1), std::make_shared<EnergyReward>(2)});
     Game().Wait(0.7f);
-    RewardsPresentation::Instance->Open(RewardList{
-        std::make_shared<CoinReward>(70), std::make_shared<ShipComponentReward>(104), std::make_shared<CrystalReward>(3)});
+    RewardsPresentation::Instance->Open(RewardList{std::make_shared<CoinReward>(70),
+                                                   std::make_shared<ShipComponentReward>(104),
+                                                   std::make_shared<CrystalReward>(3)});
     for (const auto& [wait, cards] : {std::pair{0.9f, 1u}, {0.2f, 2u}, {0.8f, 2u}, {0.5f, 3u}}) {
         Game().Wait(wait);
         EXPECT_EQ(All<RewardItem>().size(), cards);

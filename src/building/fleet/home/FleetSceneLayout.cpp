@@ -122,7 +122,9 @@ void FleetSceneManager::BuildScene() {
         Kit::Box(canvas, "BetweenBars").Stretch({0.0f, Theme::TopBarHeight, 0.0f, Theme::NavigationBarHeight});
     const PlayerHud hud = PlayerHud::Build();
     BuildMainNavigation();
-    QuestPanel::Build(screen.GetObject()).GetRect().Place(Anchor::TopLeft, {Theme::Margin, -CornerTop}, {CornerWidth, 144});
+    QuestPanel::Build(screen.GetObject())
+        .GetRect()
+        .Place(Anchor::TopLeft, {Theme::Margin, -CornerTop}, {CornerWidth, 144});
     QuestsScreen::Build(canvas.GetObject());
     DailyLoginRewardPanel::Build(canvas.GetObject());
     BuildVersus(screen);

@@ -170,7 +170,8 @@ void FleetSceneManager::Button_Edit() {
 }
 
 void FleetSceneManager::ProgressRewardEffect() {
-    const AllRewardsData payout = BattleRewards::ProgressWon(PersistentData::Instance->DataHolder, Player().ProgressLevel - 1, PublicPlayer()->Level);
+    const AllRewardsData payout = BattleRewards::ProgressWon(PersistentData::Instance->DataHolder,
+                                                             Player().ProgressLevel - 1, PublicPlayer()->Level);
     const auto burst = [payout] {
         // Where the energy store opens too.
         const Engine::Transform& middleOfScreen = UICamera::Instance->GetTransform();

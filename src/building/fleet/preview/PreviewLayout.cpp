@@ -81,7 +81,8 @@ UIFleetShip& UIFleetShip::Build(Object& object, Engine::Color side) {
 FleetPickUI& FleetPickUI::Build(Object& object, Engine::Color side) {
     BuildPlate(object, side);
     auto& preview = object.Add<FleetPickUI>();
-    preview._ShipPrefabTemplate = {"UIFleetShip", [side](Object& ship) -> auto& { return UIFleetShip::Build(ship, side); }};
+    preview._ShipPrefabTemplate = {"UIFleetShip",
+                                   [side](Object& ship) -> auto& { return UIFleetShip::Build(ship, side); }};
     return preview;
 }
 

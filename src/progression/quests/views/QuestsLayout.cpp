@@ -52,7 +52,8 @@ QuestUI& QuestUI::Build(Object& object) {
 
     ThemedButton& claim = BuildClaimButton(card, ButtonStyle::Secondary);
     claim.SetAccent(Theme::Gain);
-    card._ClaimRewardButton = claim.GetRect().Place(Anchor::BottomRight, {-12, 12}, {152, Theme::SmallControl}).GetObject();
+    card._ClaimRewardButton =
+        claim.GetRect().Place(Anchor::BottomRight, {-12, 12}, {152, Theme::SmallControl}).GetObject();
     return card;
 }
 
@@ -83,7 +84,8 @@ Engine::Shape& QuestRow::BuildParts(float height, std::string_view icon) {
     const Vector2 claimSize(224.0f, Theme::SmallControl);
     _ClaimRewardButton =
         BuildClaimButton(*this, ButtonStyle::Primary).GetRect().Place(Anchor::Right, {-24, 0}, claimSize).GetObject();
-    RectTransform& claimed = Kit::Row(object, "Claimed", 8.0f, {}, Anchor::Center).Place(Anchor::Right, {-24, 0}, claimSize);
+    RectTransform& claimed =
+        Kit::Row(object, "Claimed", 8.0f, {}, Anchor::Center).Place(Anchor::Right, {-24, 0}, claimSize);
     Kit::Icon(claimed, Theme::Icon::Check, 36.0f, Theme::Gain);
     Kit::Label(claimed, "Claimed", TextKind::Button).SetFontSize(28.0f).Color = Theme::Gain;
     _CompletedText = claimed.GetObject();
@@ -111,13 +113,15 @@ DailyQuestsPanel& DailyQuestsPanel::Build(Object& parent) {
     RectTransform& page = Kit::Box(parent, "DailyQuests");
     auto& panel = page.Add<DailyQuestsPanel>();
     // As wide as the rows of the list, which leave room for its thumb.
-    panel._MainQuest = MainQuestUI::Build(Kit::Box(page, "MainQuest").DockTop(MainRowHeight, {0, 0, 12, 0}).GetObject());
+    panel._MainQuest =
+        MainQuestUI::Build(Kit::Box(page, "MainQuest").DockTop(MainRowHeight, {0, 0, 12, 0}).GetObject());
     const Kit::List list = Kit::ScrollList(page, "List", Engine::ScrollAxes::Vertical, RowGap);
     list.GetRect().Stretch({0.0f, MainRowHeight + Theme::Gap, 0.0f, 0.0f});
     panel._Container = list.Content.GetObject();
     panel._QuestItemPrefab = {"Quest", QuestItemUI::Build};
-    panel._emptyNote =
-        Kit::EmptyNote(list.View, "No tasks for now. New ones arrive every day.", "calendar-check").GetObject().Parent();
+    panel._emptyNote = Kit::EmptyNote(list.View, "No tasks for now. New ones arrive every day.", "calendar-check")
+                           .GetObject()
+                           .Parent();
     return panel;
 }
 

@@ -49,7 +49,8 @@ DailyBonusButton& DailyBonusButton::Build(Object& parent) {
     auto& button = card.GetObject().Add<DailyBonusButton>();
     card.OnClick.Add(&button, &DailyBonusButton::OnPointerClick);
     button._Background = card;
-    button._Icon = Kit::Picture(card, "Icon").SetSprite(Engine::Assets::Get().LoadNow<const Engine::Sprite>("Rewards/Container"));
+    button._Icon =
+        Kit::Picture(card, "Icon").SetSprite(Engine::Assets::Get().LoadNow<const Engine::Sprite>("Rewards/Container"));
     button._Icon->GetRect().Place(Anchor::Left, {12, 0}, {72, 72});
 
     RectTransform& lines = Kit::Column(card, "Lines", 0.0f, {}, Anchor::Left).Stretch({92, 0, 12, 0});
