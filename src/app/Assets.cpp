@@ -47,8 +47,7 @@ void RequireTemplates(ContentReader& reader, std::initializer_list<std::string> 
 
 void CheckSharedTemplates(ContentReader& reader, const GameAssets& ids) {
     reader.Concerning("catalogue/assets.json");
-    RequireTemplates<PlayfabManager>(reader, {ids.OnlineManagerPrefab});
-    // TODO(connect): RequireTemplates<PlayfabManager>(reader, {ids.OfflineManagerPrefab})
+    RequireTemplates<PlayfabManager>(reader, {ids.OnlineManagerPrefab, ids.OfflineManagerPrefab});
     RequireTemplates<ScrollText>(reader, {ids.ScrollTextPrefab});
     RequireTemplates<Ship>(reader, {ids.ShipPrefab});
     RequireTemplates<UIShip>(reader, {ids.UIShipPrefab});

@@ -6,6 +6,8 @@
 #include "core/localization/Localization.h"
 #include "core/quality/QualityManager.h"
 #include "core/startup/InitializationController.h"
+#include "core/ui/Kit.h"
+#include "online/accounts/RegisterScreenManager.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
 #include "online/backend/LocalSave.h"
@@ -69,6 +71,26 @@ PlayerFigures ReadFigures(const Call& call) {
     return figures;
 }
 
+void ExpectFigures(const Call& call) {
+    const PlayerFigures figures = ReadFigures(call);
+    const AllPlayerData& records = *PersistentData::Instance->AllPlayerData;
+    const auto expect = [](std::string_view name, std::optional<int> expected, int actual) {
+        if (expected && expected != actual) {
+            throw Failure("the player has {}={}, not {}", name, actual, *expected);
+        }
+    };
+    expect("level", figures.Level, records.PlayerDataPublic->Level);
+    expect("coins", figures.Coins, records.PlayerData.Coins);
+    expect("crystals", figures.Crystals, records.PlayerData.Crystals);
+    expect("energy", figures.Energy, records.PlayerData.Energy);
+    expect("progress", figures.Progress, records.PlayerData.ProgressLevel);
+}
+
+// TODO(connect): drop this command once the settings screen leads to the form, and go that way in accounts.sh
+void OpenRegistration(const Call&) {
+    RegisterScreenManager::Build(Kit::Screen("Registration").GetObject()).GetObject().SetActive(true);
+}
+
 } // namespace
 
 void WaitForLogin(DrivenGame& game) {
@@ -125,6 +147,11 @@ void AddAccountCommands(CommandTable& table) {
               [](const Call& call) { BecomeVeteran(call.Game, ReadFigures(call)); });
     table.Add("player FIGURE=N ...", "sets and saves the player's level, coins, crystals, energy or progress",
               [](const Call& call) { SetPlayerFigures(call.Game, ReadFigures(call)); });
+    table.Add("expect-player FIGURE=N ...", "fails unless the player's records hold these figures", ExpectFigures);
+    table.Add("wait-player", "waits until the start-up has a player, online or offline", [](const Call& call) {
+        call.Game.WaitUntil([] { return InitializationController::Instance->CheckIfInitFinished(); }, "the start-up");
+    });
+    table.Add("open-registration", "shows the form that adds an e-mail login", OpenRegistration);
     table.Add("wait-login", "waits until an online player is loaded and saved",
               [](const Call& call) { WaitForLogin(call.Game); });
 }

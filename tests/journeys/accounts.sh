@@ -1,0 +1,76 @@
+# shellcheck shell=bash
+# A stranger starts offline and finds everything again; a veteran registers an e-mail and moves to a second device.
+
+start_server
+
+play stranger - <<'END'
+# TODO(connect): drop this line once "TutorialStartScene" is registered
+allow-error "There is no scene named"
+wait-scene LoginScene 120
+expect-no-text "Server Error"
+tap Deutsch
+tap LanguageScreen/Continue
+expect-texts-fit
+tap "Neuer Spieler"
+wait-player
+player coins=1234
+restart
+wait-player
+expect-player coins=1234
+END
+
+play phone - <<'END'
+veteran level=7 coins=4321
+open-registration
+tap CreateAccount
+expect-text "Enter a valid email address."
+tap RegisterScreen/Email
+type ada@example.org
+tap RegisterScreen/Password
+type tide-lantern-42
+tap ConfirmPassword
+type tide-lantern-42
+tap CreateAccount
+wait-text "Verify your email"
+END
+
+play desktop - <<'END'
+# TODO(connect): drop this line once "FleetScene" is registered
+allow-error "There is no scene named"
+wait-scene LoginScene 120
+tap LanguageScreen/Continue
+tap OpenLogin
+
+# A shared server believes no sandbox token.
+expect-error SignInTokenRefused
+tap LoginWithGoogle
+tap AccountName
+type ada
+tap SignIn
+tap InfoBox/Ok
+
+expect-error WrongPassword
+tap LoginScreen/Email
+type ada@example.org
+tap LoginScreen/Password
+type tide-lantern-4
+tap LoginWithEmail
+tap InfoBox/Ok
+tap LoginScreen/Password
+key End
+type 2
+tap LoginWithEmail
+wait-login
+expect-player level=7
+restart
+wait-login
+expect-player level=7
+END
+
+# The next script has no key ring, and so no password.
+play desktop - <<'END'
+wait-scene LoginScene
+END
+
+stop_server
+if grep -r tide-lantern "$WORK"; then exit 1; fi

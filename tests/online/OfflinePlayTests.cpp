@@ -1,0 +1,99 @@
+#include "online/backend/LocalSave.h"
+#include "tests/online/LoginTest.h"
+
+namespace Quorvex {
+namespace {
+
+using OfflinePlay = LoginTest;
+
+TEST_F(OfflinePlay, IsFoundAgainAndImportedByTheHandOver) {
+    StartOffline();
+    const int coins = Player().Coins - 700 + 50;
+    Client().BuyShipSlot(700, [] { Player().ShipSlots.emplace_back(); });
+    Client().AddRewards(AllRewardsData{.Coins = 50, .Crystals = 999}, false);
+    Client().IncreaseProgress(1);
+    Tutorial().CompleteTasks("StartBattle");
+    const std::string profile = Records().GetPlayerPublicDataJson();
+    const std::string ship = Profile().PlayerShips.at(1)->UniqueID;
+    const std::size_t slots = Player().ShipSlots.size();
+
+    Play("restart\n wait-player");
+    ASSERT_TRUE(PlayfabManagerOffline::IsServing());
+    EXPECT_EQ(Player().Coins, coins);
+    EXPECT_EQ(Records().GetPlayerPublicDataJson(), profile);
+    EXPECT_TRUE(Tutorial().IsComplete("StartBattle"));
+
+    // A hand-over that fails ends, and the retry completes it.
+    Backend().Down();
+    Finish(PlayfabManagerOffline::HandOver());
+    EXPECT_FALSE(Client().DataLoaded);
+    Backend().Up();
+    Play("tap Retry\n wait-login");
+    EXPECT_TRUE(LocalSave::HasPlayer());
+
+    RestartAndLogIn();
+    const AllRewardsData firstDay = BundleRewards(Data().DataHolder.DailyLoginRewards.front().Rewards);
+    EXPECT_EQ(Player().Coins, 15000 + firstDay.Coins) << "topped up from " << coins;
+    EXPECT_EQ(Player().Crystals, Data().DataHolder.InitialCrystals + firstDay.Crystals);
+    EXPECT_EQ(Player().ShipSlots.size(), slots);
+    EXPECT_EQ(Player().ProgressLevel, 1);
+    EXPECT_EQ(Profile().PlayfabID, Client().MyPlayFabID);
+    EXPECT_TRUE(Profile().FindShip(ship));
+    EXPECT_NE(StoredText("TutorialData").find(R"({"ID":"StartBattle","Completed":true})"), std::string::npos);
+    EXPECT_FALSE(PrefsManager::GetNewPlayerFlag());
+}
+
+TEST_F(OfflinePlay, DoesTheEconomyWithoutTheBackend) {
+    StartOffline();
+    Backend().Requests.clear();
+    std::string outcomes;
+    const auto yes = [&] { outcomes += 'y'; };
+    const auto no = [&] { outcomes += 'n'; };
+
+    Player().Coins = 100;
+    Player().Crystals = 5;
+    Client().BuyShip(150, CurrencyType::Coins, nullptr, 0, yes, no);
+    Client().AutoEquip(60, yes, no);
+    Client().BuyResearch(40, 1, yes, no);
+    Client().BuyShipUpgrade(nullptr, 0, yes, no);
+    Client().BuyCoins(1, yes, no);
+    Client().RefillEnergy(6, 0, yes, no);
+    EXPECT_EQ(outcomes, "nyynnn");
+    EXPECT_EQ(Player().Coins, 0);
+
+    const auto hull = Profile().PlayerShips.front()->ToShipData();
+    Client().SellShip(hull);
+    EXPECT_EQ(Player().Coins, Data().DataHolder.FindTemplateStats(hull->TemplateID)->CoinPrice);
+
+    Client().SpendEnergy(25);
+    EXPECT_EQ(Player().Energy, -5);
+    Client().AddEnergy(1, 20, false);
+    EXPECT_EQ(Player().Energy, 0);
+    Client().RefillEnergy(5, 0);
+    Client().AddRewards(AllRewardsData{.Energy = 3}, false);
+    EXPECT_EQ(Player().Energy, Player().MaxEnergy + 3);
+    EXPECT_EQ(Player().Crystals, 0);
+    EXPECT_TRUE(Backend().Requests.empty());
+}
+
+TEST_F(OfflinePlay, SetsAnUnreadableSaveAsideAndBeginsAgain) {
+    StartOffline();
+    Client().BuyShipSlot(1);
+    const std::string playerFile = *Folder().Read(LocalSave::PlayerFile);
+    ASSERT_TRUE(Folder().Write(LocalSave::PublicFile, "rubbish"));
+
+    Play("expect-error \"local save cannot be read\"\n restart\n wait-player");
+    EXPECT_EQ(Player().Coins, 10000);
+    EXPECT_EQ(Folder().Read("tmpData.dat.damaged").ValueOr({}), playerFile);
+    // TODO(connect): Game().WaitForText("It has been set aside") once "TutorialStartScene" is registered
+}
+
+TEST_F(OfflinePlay, CanBeLeftForALogin) {
+    StartOffline();
+    LogOut();
+    EXPECT_FALSE(PlayfabManagerOffline::IsServing());
+    StartOffline();
+}
+
+} // namespace
+} // namespace Quorvex
