@@ -4,8 +4,6 @@
 start_server
 
 play stranger - <<'END'
-# TODO(connect): drop this line once "TutorialStartScene" is registered
-allow-error "There is no scene named"
 wait-scene LoginScene 120
 expect-no-text "Server Error"
 tap Deutsch

@@ -21,7 +21,7 @@ class LoginTest : public OnlineTest {
 protected:
     void SetUp() override {
         Start();
-        // TODO(connect): drop this once "FleetScene" and "TutorialStartScene" are registered
+        // TODO(connect): drop this once "FleetScene" is registered
         Game().Errors().Announce("There is no scene named", false);
         Game().Errors().Announce("Facebook is ", false);
         PrefsManager::SetLanguage("EN");
@@ -33,7 +33,7 @@ protected:
     static const Platform::DataFolder& Folder() { return Engine::Service<Platform::DataFolder>(); }
 
     void StartOffline() {
-        Play("wait-scene LoginScene\n tap NewPlayer\n wait-player");
+        Play("wait-scene LoginScene\n tap NewPlayer\n wait-scene TutorialStartScene");
         ASSERT_TRUE(PlayfabManagerOffline::IsServing());
     }
 

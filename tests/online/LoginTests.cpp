@@ -70,7 +70,7 @@ TEST_F(Login, LeadsToTheLoginSceneWhenTheStoredWayFails) {
     EXPECT_EQ(PrefsManager::GetPreferedLogin(), "DeviceID");
 
     Play("expect-error InternalError\n restart\n backend refuse\n wait-text \"Server Error!\"\n backend up");
-    Play("tap InfoBox/Ok\n tap-if Retry\n wait-scene LoginScene");
+    Play("tap Retry\n tap InfoBox/Ok\n wait-scene LoginScene");
 }
 
 TEST_F(Login, ByDeviceWithoutAnAccountSaysSo) {

@@ -85,7 +85,7 @@ TEST_F(OfflinePlay, SetsAnUnreadableSaveAsideAndBeginsAgain) {
     Play("expect-error \"local save cannot be read\"\n restart\n wait-player");
     EXPECT_EQ(Player().Coins, 10000);
     EXPECT_EQ(Folder().Read("tmpData.dat.damaged").ValueOr({}), playerFile);
-    // TODO(connect): Game().WaitForText("It has been set aside") once "TutorialStartScene" is registered
+    Game().WaitForText("It has been set aside");
 }
 
 TEST_F(OfflinePlay, CanBeLeftForALogin) {

@@ -15,7 +15,8 @@ class TutorialTasks : public GameTest {
 protected:
     void SetUp() override {
         StartWithManagers();
-        Tutorial().OnTaskComplete.Add(Tutorial(), [this](const TutorialTaskData& task) { Completed.push_back(task.ID); });
+        Tutorial().OnTaskComplete.Add(Tutorial(),
+                                      [this](const TutorialTaskData& task) { Completed.push_back(task.ID); });
     }
 
     static TutorialTaskManager& Tutorial() { return *TutorialTaskManager::Instance; }

@@ -57,7 +57,8 @@ LanguageScreen& LanguageScreen::Build(Engine::Object& canvas) {
     for (const auto& [id, name] : Languages) {
         BuildEntry(list, id, name);
     }
-    Kit::Button(dialog.Body, "Continue", "Continue", ButtonStyle::Primary).OnClick.Add(&screen, &LanguageScreen::HidePopup);
+    Kit::Button(dialog.Body, "Continue", "Continue", ButtonStyle::Primary)
+        .OnClick.Add(&screen, &LanguageScreen::HidePopup);
     return screen;
 }
 
