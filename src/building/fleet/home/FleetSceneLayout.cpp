@@ -188,7 +188,7 @@ void FleetSceneManager::BuildGifts(RectTransform& screen) {
     bonus.Place(Anchor::TopRight, {-Theme::Margin, -CornerTop}, bonus.Size());
 
     ThemedButton& free = Kit::Card(screen, "FreeRewards", {});
-    free.GetRect().Place(Anchor::BottomRight, {-Theme::Margin, ButtonsHeight}, {208, 120});
+    free.GetRect().Place(Anchor::BottomRight, {-Theme::Margin, ButtonsHeight}, {232, 120});
     free.GetObject().Add<Button_LoadShopScene>();
     Kit::Icon(free, "gift", 48.0f, Theme::Gain).GetRect().Place(Anchor::Top, {0, -10}, {48, 48});
     Engine::Text& caption = Kit::Label(free, "Free rewards", TextKind::Tag).SetAlignment(Anchor::Center).SetWrap(true);
