@@ -33,8 +33,6 @@ wait-text "Verify your email"
 END
 
 play desktop - <<'END'
-# TODO(connect): drop this line once "FleetScene" is registered
-allow-error "There is no scene named"
 wait-scene LoginScene 120
 tap LanguageScreen/Continue
 tap OpenLogin

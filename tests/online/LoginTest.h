@@ -21,8 +21,6 @@ class LoginTest : public OnlineTest {
 protected:
     void SetUp() override {
         Start();
-        // TODO(connect): drop this once "FleetScene" is registered
-        Game().Errors().Announce("There is no scene named", false);
         Game().Errors().Announce("Facebook is ", false);
         PrefsManager::SetLanguage("EN");
         PrefsManager::SetQualitySettings({.SavedLevel = 0, .TargetFps = 60});

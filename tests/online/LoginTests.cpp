@@ -51,6 +51,18 @@ TEST_F(Login, RenewsAnExpiredTicketAndSendsTheRequestAgain) {
     EXPECT_FALSE(Client().IsServerLoadingShown());
 }
 
+TEST_F(Login, ARenewalKeepsWhatTheBackendHasPaid) {
+    Drive::BecomeVeteran(Game(), {.Coins = 500});
+    PlayerData withPrize = Player();
+    withPrize.Coins += 9000;
+    Store("PlayerData", withPrize.GetPlayerDataJson());
+    Client().SessionTicket = "forgotten";
+    Save();
+    Drain();
+    EXPECT_EQ(Player().Coins, 9500);
+    EXPECT_EQ(Stored<PlayerData>("PlayerData").Coins, 9500);
+}
+
 TEST_F(Login, IsRepeatedByTheConnectivityRetry) {
     Drive::BecomeVeteran(Game(), {.Coins = 77});
     Play("restart\n backend down\n wait-text \"No connection\"\n tap Retry\n wait 1\n expect-text \"No connection\"");

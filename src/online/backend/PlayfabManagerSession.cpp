@@ -58,6 +58,17 @@ std::vector<Entry> ReadList(const PlayfabManager::UserData& userData, const char
     return list.ValueOr({});
 }
 
+/// The backend pays season prizes at a login. True when the balances were not the ones known here.
+bool TakeStoredBalances(PlayerData& player, const PlayfabManager::UserData& userData) {
+    const auto stored = Base::FromJsonText<PlayerData>(ValueOf(userData, Key::PlayerData));
+    if (!stored || (stored->Coins == player.Coins && stored->Crystals == player.Crystals)) {
+        return false;
+    }
+    player.SetCoins(stored->Coins);
+    player.SetCrystals(stored->Crystals);
+    return true;
+}
+
 void FinishItem(LoadingCheckEnum item) {
     InitializationController::Instance->SetStatus(item, LoadingChecklistState::Finished);
 }
@@ -119,15 +130,16 @@ void PlayfabManager::TakeSession(const LoginResult& result) {
     }
 }
 
-// The records stay as they are: they may hold the very change that the refused request was to store.
+// Apart from the balances the records stay as they are: they may hold the very change that the refused request was to store.
 Engine::Task<> PlayfabManager::ResumeSession(LoginResult result) {
     TakeSession(result);
     FinishItem(LoadingCheckEnum::PlayerLoading);
+    const bool balancesChanged = TakeStoredBalances(Player(), result.InfoResultPayload.UserData);
     EndRenewal(true);
 
     // The day's reward is paid behind the calls that were waiting, whose answers would overwrite the balances.
     BackendCall call(*this, "ResumeSession", Overlay::None);
-    if (co_await call.Turn() && CountLoginDay(result.LastLoginTime)) {
+    if (co_await call.Turn() && (CountLoginDay(result.LastLoginTime) || balancesChanged)) {
         const UpdateUserDataRequest request{.Data = {{Key::PlayerData, Player().GetPlayerDataJson()}}};
         co_await call.Send(request);
     }
