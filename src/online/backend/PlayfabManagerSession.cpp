@@ -130,7 +130,8 @@ void PlayfabManager::TakeSession(const LoginResult& result) {
     }
 }
 
-// Apart from the balances the records stay as they are: they may hold the very change that the refused request was to store.
+// Apart from the balances the records stay as they are: they may hold the very change that the refused request was to
+// store.
 Engine::Task<> PlayfabManager::ResumeSession(LoginResult result) {
     TakeSession(result);
     FinishItem(LoadingCheckEnum::PlayerLoading);

@@ -1,11 +1,13 @@
 #include "progression/tutorial/TutorialShipShopScene.h"
 
+#include "building/fleet/shop/ShipShopManager.h"
 #include "data/PersistentData.h"
 
 namespace Quorvex {
 
 void TutorialShipShopScene::OnStart() {
-    // TODO(connect): ShipShopManager::Instance->TutorialActive = false, then ShowBuyButtonsFor(the shop's active ship)
+    ShipShopManager::Instance->TutorialActive = false;
+    ShowBuyButtonsFor(ShipShopManager::Instance->ActiveShipData.get());
 }
 
 void TutorialShipShopScene::ShowBuyButtonsFor(const ShipData* activeShip) {
