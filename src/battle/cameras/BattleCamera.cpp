@@ -29,7 +29,7 @@ BattleCamera& BattleCamera::Build(Engine::Object& pivot, const OrbitSettings& se
     orbit._PinchZoomSensitivity = settings.PinchZoomSensitivity;
     orbit._OffsetDistance = settings.Distance;
     orbit._fleetView = settings.FleetRoom * std::tan(settings.FieldOfView * Engine::DegreesToRadians / 2);
-    orbit._nearestFraming = settings.NearestFraming;
+    orbit._clearance = settings.Clearance;
     return orbit;
 }
 
@@ -54,15 +54,18 @@ void BattleCamera::OnPhysicsStep() {
 }
 
 void BattleCamera::FrameFleets(float share) {
-    const std::optional<FleetFraming> framing = FleetFraming::Find(_CamTransform->Rotation(), _fleetView);
+    const std::optional<FleetFraming> framing = FleetFraming::Find(_CamTransform->Rotation(), _fleetView, _clearance);
     if (!framing) {
         return;
     }
-    GetTransform().SetPosition(Engine::Lerp(GetTransform().Position(), framing->Centre, share));
+    Vector3 centre = framing->Centre;
     if (!_zoomedByPlayer) {
-        const float wanted = std::min(std::max(framing->Distance, _nearestFraming), FarthestDistance);
-        _OffsetDistance = Engine::Lerp(_OffsetDistance, wanted, share);
+        // What the camera cannot back away from the pivot, the pivot makes up.
+        const float distance = std::min(framing->Distance, FarthestDistance);
+        centre -= _CamTransform->Forward() * (framing->Distance - distance);
+        _OffsetDistance = Engine::Lerp(_OffsetDistance, distance, share);
     }
+    GetTransform().SetPosition(Engine::Lerp(GetTransform().Position(), centre, share));
 }
 
 void BattleCamera::Zoom() {

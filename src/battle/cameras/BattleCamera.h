@@ -43,7 +43,7 @@ private:
 
     /// The tangents of half the angles that the fleets may fill, across and upwards.
     Engine::Vector2 _fleetView;
-    float _nearestFraming = 0;
+    float _clearance = 0;
     bool _zoomedByPlayer = false;
 };
 

@@ -8,11 +8,18 @@ namespace {
 
 /// About half a hull's length, as a share of the distance from which a menu shows it.
 constexpr float HullReachShare = 0.25f;
+/// How far a ship may swing out of the battle space as it turns back.
+constexpr float Overshoot = 8;
 
 /// A ship that jumps into the battle waits far outside it.
 bool HasArrived(const Ship& ship) {
     const Battlefield* battle = Battlefield::Current();
-    return battle == nullptr || battle->Space().Contains(ship.GetTransform().Position());
+    if (battle == nullptr) {
+        return true;
+    }
+    const Engine::Bounds space = battle->Space();
+    const Vector3 place = ship.GetTransform().Position();
+    return glm::distance(place, glm::clamp(place, space.Min, space.Max)) < Overshoot;
 }
 
 /// Calls `visit` with each ship's place along the view's axes, and how far its hull reaches from there.
@@ -28,7 +35,7 @@ void ForEachHull(Quaternion view, const Visitor& visit) {
 
 } // namespace
 
-std::optional<FleetFraming> FleetFraming::Find(Quaternion view, Vector2 halfView) {
+std::optional<FleetFraming> FleetFraming::Find(Quaternion view, Vector2 halfView, float clearance) {
     // The left and bottom faces of the view's pyramid are pushed against the ships, and so are the right and top.
     constexpr float Far = std::numeric_limits<float>::max();
     Vector2 low(Far);
@@ -46,7 +53,7 @@ std::optional<FleetFraming> FleetFraming::Find(Quaternion view, Vector2 halfView
     }
     const Vector2 eyeDepths = (low - high) / (2.0f * halfView);
     const Vector3 centre((low + high) / 2.0f, (nearest + farthest) / 2);
-    return FleetFraming{view * centre, centre.z - std::min(eyeDepths.x, eyeDepths.y)};
+    return FleetFraming{view * centre, centre.z - std::min({eyeDepths.x, eyeDepths.y, nearest - clearance})};
 }
 
 } // namespace Quorvex

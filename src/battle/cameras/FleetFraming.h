@@ -9,8 +9,8 @@ namespace Quorvex {
 /// Where a camera must look, and from how far, to show every ship but the fighters.
 struct FleetFraming {
     /// For a camera with this rotation. `halfView` holds the tangents of half the angles, across and upwards, that the
-    /// ships may fill. None when there is no ship.
-    static std::optional<FleetFraming> Find(Quaternion view, Vector2 halfView);
+    /// ships may fill; the camera stays `clearance` short of the nearest. None when there is no ship.
+    static std::optional<FleetFraming> Find(Quaternion view, Vector2 halfView, float clearance);
 
     Vector3 Centre;
     float Distance = 0;

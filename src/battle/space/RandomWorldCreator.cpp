@@ -51,6 +51,7 @@ RandomWorldCreator& RandomWorldCreator::Build(const StarSystemSettings& settings
     creator.WorldVisualsTransform = visuals.GetTransform();
     creator._sky = visuals.AddChild("Sky").Add<Engine::Sky>();
     creator._DirectionalLight = visuals.AddChild("DirectionalLight").Add<Engine::Light>();
+    creator._DirectionalLight->Tints.Fill = settings.FillLight;
     creator._DirectionalLight->GetTransform().SetLocalEulerAngles(FirstLightAngles);
     creator._Asteroids = root.AddChild("Asteroids").Add<Asteroids>(settings.Asteroids);
     creator._Nebulas = root.AddChild("Nebulas").Add<Nebulas>(settings.Nebulas);

@@ -103,6 +103,8 @@ struct StarSystemSettings {
     float SunAppearPercentage = 0;
     float AsteroidAppearPercentage = 0;
     float NebulasAppearPercentage = 0;
+    /// The light from the viewer's side, which keeps ships readable against the sun.
+    Engine::Color FillLight;
     AsteroidFieldSettings Asteroids;
     NebulaSettings Nebulas;
     /// The first also serves a sun without a planet.
@@ -111,7 +113,7 @@ struct StarSystemSettings {
     WorldLevelData Default;
 
     JSON_FIELDS(PlanetDistanceRange, PlanetScaleRange, PlanetAppearPercentage, SunDistanceRange, SunScaleRange,
-                SunAppearPercentage, AsteroidAppearPercentage, NebulasAppearPercentage, Asteroids, Nebulas,
+                SunAppearPercentage, AsteroidAppearPercentage, NebulasAppearPercentage, FillLight, Asteroids, Nebulas,
                 Compositions, Default)
 };
 
@@ -139,14 +141,14 @@ struct OrbitSettings {
     float RotationSpeed = 10;
     /// Units for a pixel of a pinch.
     float PinchZoomSensitivity = 0.05f;
-    /// The width and height that the fleets may fill, in heights of a 16:9 picture, and how near it comes for them.
+    /// The width and height that the fleets may fill, in heights of a 16:9 picture, and how near it comes to any ship.
     Vector2 FleetRoom{1, 1};
-    float NearestFraming = 10;
+    float Clearance = 10;
 
     Quaternion FirstView() const { return Engine::FromEuler(Pitch, Heading, 0); }
 
     JSON_FIELDS(Heading, Pitch, Distance, FieldOfView, FollowSpeed, RotationSpeed, PinchZoomSensitivity, FleetRoom,
-                NearestFraming)
+                Clearance)
 };
 
 struct BattleCameraSettings {
