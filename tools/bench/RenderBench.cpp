@@ -2,7 +2,6 @@
 
 #include "base/Files.h"
 #include "engine/input/Screen.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
@@ -56,37 +55,6 @@ void Run(World& world, int frames) {
         world.Step(FrameSeconds);
     }
 }
-
-/// The arguments: render scale in per cent, bloom, anti-aliasing mode.
-void DrawBattle(benchmark::State& state) {
-    const Window window({.Size = ScreenSize, .Offscreen = true});
-    Renderer renderer(Base::Files::ShareFolder() / "content/shaders");
-    World world;
-    Screen::SetSize(ScreenSize);
-    Camera& camera = AddSpace({0, 9, -24});
-    RenderSettings::Get().RenderScale = static_cast<float>(state.range(0)) / 100;
-    camera.PostProcessing = state.range(1) != 0;
-    camera.AntiAliasing = static_cast<AntiAliasingMode>(state.range(2));
-    AddFleets(24);
-    AddRocks(camera.PostProcessing ? 100 : 0);
-    Run(world, 80);
-    renderer.DrawFrame(ScreenSize);
-    renderer.Finish();
-    for (auto _ : state) {
-        renderer.DrawFrame(ScreenSize);
-        renderer.Finish();
-    }
-    state.counters["draws"] = renderer.Stats().DrawCalls;
-    state.counters["triangles"] = renderer.Stats().Triangles;
-}
-BENCHMARK(DrawBattle)
-    ->Args({60, 0, 0})
-    ->Args({100, 0, 0})
-    ->Args({100, 1, 1})
-    ->Args({100, 1, 2})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
 
 void PaintSky(benchmark::State& state) {
     const Window window({.Size = ScreenSize, .Offscreen = true});

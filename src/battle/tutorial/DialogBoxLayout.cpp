@@ -9,7 +9,7 @@ namespace {
 using Engine::Anchor;
 using Engine::Vector2;
 
-constexpr Vector2 BoxSize(1280.0f, 224.0f);
+constexpr Vector2 BoxSize(1392.0f, 208.0f);
 constexpr float PortraitSize = 272.0f;
 constexpr float TextLeft = PortraitSize + 56.0f;
 constexpr Vector2 ButtonSize(224.0f, Theme::Control);
@@ -26,7 +26,7 @@ DialogBox& DialogBox::Build(Engine::Object& parent) {
     Engine::Shape& panel = Kit::Panel(parent, "DialogBox", PanelStyle::Solid);
     panel.GetObject().SetActive(false);
     panel.OutlineColor = Theme::Cyan.WithAlpha(0.6f);
-    Engine::RectTransform& rect = panel.GetRect().Place(Anchor::Bottom, {0.0f, 136.0f}, BoxSize);
+    Engine::RectTransform& rect = panel.GetRect().Place(Anchor::BottomRight, {-24.0f, 24.0f}, BoxSize);
     rect.Add<EaseIn>().Growing = rect.GetTransform();
     auto& box = rect.Add<DialogBox>();
 
