@@ -1,5 +1,6 @@
 #include "battle/cameras/FlightController.h"
 #include "battle/hud/SpecialActionButton.h"
+#include "core/localization/Localization.h"
 #include "engine/camera/Camera.h"
 #include "ships/drives/FTLDriveComponent.h"
 #include "tests/support/BattleTest.h"
@@ -97,6 +98,23 @@ TEST_F(BattleHud, ManualFlightSteersRetargetsAndEndsWithTheShip) {
     Own().DestroyShip();
     Play("wait-for FastForwardButton 0.2\ntap FullControlButton");
     EXPECT_FALSE(FlightController::Instance->Enabled);
+}
+
+TEST_F(BattleHud, TextsFitInEveryLanguage) {
+    for (const char* language : {"DE", "FR", "RU", "JP"}) {
+        Localization::SetLanguage(language);
+        Player().ProgressBoost = true;
+        Fight({Arena::Fit("Kestrel", {"Autocannon", "Bubble Shield", "Warp Drive"})}, Unarmed(1));
+        Play(R"(tap PlayerShips/ShipCard
+                repeat 2 tap CameraButton
+                expect-texts-fit
+                tap FullControlButton
+                tap PauseButton
+                expect-texts-fit
+                tap SurrenderButton
+                wait-for ReturnButton
+                expect-texts-fit)");
+    }
 }
 
 } // namespace

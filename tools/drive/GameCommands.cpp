@@ -5,6 +5,8 @@
 #include "tools/drive/Failure.h"
 #include "tools/drive/FaultyBackend.h"
 #include "tools/drive/StagedBattle.h"
+#include "tools/drive/Script.h"
+#include "data/PersistentData.h"
 #include "tools/drive/Veteran.h"
 
 namespace Quorvex::Drive {
@@ -32,6 +34,18 @@ void SetBackend(const Call& call) {
     }
 }
 
+void CaptureOpponent(const Call& call) {
+    const auto& opponent = PersistentData::Instance->EnemyData;
+    if (!opponent) {
+        throw Failure("there is no opponent");
+    }
+    std::string text = opponent->PlayerName;
+    for (const auto& ship : opponent->PlayerShips) {
+        text += "/" + ship->UniqueID;
+    }
+    call.Script.SetVariable(call.Text(0), text);
+}
+
 void StageBattle(const Call& call) {
     const int ships = call.Integer(0);
     StagedBattle::Launch(BattleSceneManager::TemplateOf<BattleFleetSceneManager>(), StagedBattle::MixedFleet(ships),
@@ -42,6 +56,7 @@ void StageBattle(const Call& call) {
 
 void AddGameCommands(CommandTable& table) {
     AddShipCommands(table);
+    table.Add("capture-opponent NAME", "sets a variable to the next opponent's name and ship ids", CaptureOpponent);
     table.Add("battle SHIPS", "gives the player a new fleet, and starts a progress battle against its like",
               StageBattle);
     table.Add("preference KEY TEXT", "stores a text among the player's preferences", SetPreference);
