@@ -1,6 +1,8 @@
+#include "battle/modes/BattleRewards.h"
 #include "core/loading/SceneNames.h"
 #include "online/backend/LocalSave.h"
 #include "online/backend/PlayfabManagerOffline.h"
+#include "platform/Settings.h"
 #include "tests/support/BattleTest.h"
 
 namespace Quorvex {
@@ -12,6 +14,7 @@ protected:
     void SetUp() override {
         StartWithManagers();
         Backend();
+        Data().GameDataID = Engine::Service<Platform::Settings>().GameDataID;
         PlayfabManagerOffline::TakeOver();
         Fight();
         CoinsBefore = Player().Coins;
@@ -22,7 +25,7 @@ protected:
         Play("wait-login");
         const auto stored = Stored<PlayerData>("PlayerData");
         EXPECT_EQ(stored.ProgressLevel, 1);
-        EXPECT_GT(stored.Coins, CoinsBefore);
+        EXPECT_GE(stored.Coins, CoinsBefore + BattleRewards::ProgressWon(Data().DataHolder, 0, 1).Coins);
     }
 
     int CoinsBefore = 0;
@@ -38,7 +41,7 @@ TEST_F(HandOver, CountsTheExperienceOnceAndMovesThePlayerToAnAccount) {
 
 TEST_F(HandOver, AFailedLoginOpensTheWayBackAndLosesNothing) {
     Backend().Down();
-    Play("allow-error \"\"\nwait-for Retry");
+    Play("wait-for Retry");
     EXPECT_TRUE(Battle().LoggedInFlag && Battle().RewardsGrantedFlag);
     EXPECT_TRUE(LocalSave::HasPlayer());
 

@@ -9,6 +9,7 @@
 #include "ships/Ship.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/StagedBattle.h"
+#include "tools/drive/Veteran.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -20,10 +21,18 @@ using namespace Quorvex;
 constexpr Vector2Int ScreenSize(1280, 720);
 constexpr int ShipsPerSide = 12;
 
+AppOptions OptionsFor(const Base::Files::TemporaryFolder& folder, bool loadFirstScene) {
+    AppOptions options;
+    options.DataFolder = folder.Path();
+    options.Size = ScreenSize;
+    options.LoadFirstScene = loadFirstScene;
+    return options;
+}
+
 /// A game with a new player and no scene of its own yet.
 class Sandbox {
 public:
-    Sandbox() : _game(OptionsFor(_folder)) {
+    Sandbox() : _game(OptionsFor(_folder, false)) {
         Engine::Scenes::Get().Register("Managers", BuildPersistentObjects);
         Engine::Scenes::Get().LoadNow("Managers");
         _game.Step(2);
@@ -44,14 +53,6 @@ public:
     }
 
 private:
-    static AppOptions OptionsFor(const Base::Files::TemporaryFolder& folder) {
-        AppOptions options;
-        options.DataFolder = folder.Path();
-        options.Size = ScreenSize;
-        options.LoadFirstScene = false;
-        return options;
-    }
-
     Base::Files::TemporaryFolder _folder;
     Drive::DrivenGame _game;
 };
@@ -112,5 +113,19 @@ void LoadBattleScene(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadBattleScene)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// From a restart to the home screen, without the drawing. The time is that of the work; "frame seconds" is what the
+/// frames on the way would take at 60 a second, with the splash's waits.
+void StartReturningPlayer(benchmark::State& state) {
+    const Base::Files::TemporaryFolder folder;
+    Drive::DrivenGame game(OptionsFor(folder, true));
+    Drive::BecomeVeteran(game, {});
+    for (auto _ : state) {
+        game.Restart();
+        game.WaitForScene(SceneNames::Fleet);
+    }
+    state.counters["frame seconds"] = Engine::Time::RealNow();
+}
+BENCHMARK(StartReturningPlayer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -43,7 +43,7 @@ void CaptureOpponent(const Call& call) {
     for (const auto& ship : opponent->PlayerShips) {
         text += "/" + ship->UniqueID;
     }
-    call.Script.SetVariable(call.Text(0), text);
+    call.Script.GetVariables()[call.Text(0)] = text;
 }
 
 void StageBattle(const Call& call) {
