@@ -1,12 +1,12 @@
 #include "battle/modes/BattleFleetSceneManager.h"
+#include "data/PersistentData.h"
 #include "engine/scene/PerRun.h"
 #include "platform/Preferences.h"
 #include "tools/drive/CommandTable.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/FaultyBackend.h"
-#include "tools/drive/StagedBattle.h"
 #include "tools/drive/Script.h"
-#include "data/PersistentData.h"
+#include "tools/drive/StagedBattle.h"
 #include "tools/drive/Veteran.h"
 
 namespace Quorvex::Drive {
