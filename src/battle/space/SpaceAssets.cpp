@@ -23,6 +23,9 @@ using Engine::Object;
 constexpr float AirScale = 1.08f;
 constexpr Vector2 RingRadii{0.62f, 0.92f};
 constexpr int RingSegments = 96;
+/// Only the lowest preset takes a planet for this small.
+constexpr float CoarseGlobeShare = 0.62f;
+constexpr int CoarseGlobeSegments = 40;
 
 constexpr int DentCount = 9;
 constexpr Vector2 DentDepthRange{-0.2f, 0.13f};
@@ -35,11 +38,13 @@ constexpr float CoarseRockShare = 0.02f;
 SpaceModel MakePlanet(const PlanetModel& model) {
     const MeshPtr ringMesh = Engine::MeshBuilder().Ring(RingRadii.x, RingRadii.y, RingSegments).Build();
     const Engine::MaterialPtr surface = Material::Planet(model.Surface);
+    const MeshRenderer::DetailLevel coarse{CoarseGlobeShare,
+                                           Engine::MeshBuilder().Sphere({}, 0.5f, CoarseGlobeSegments).Build()};
     return {model.ID, [=](Object& planet) -> Object& {
-                planet.AddChild("Planet").Add<MeshRenderer>(Mesh::Globe(), surface);
+                planet.AddChild("Planet").Add<MeshRenderer>(Mesh::Globe(), surface).DetailLevels = {coarse};
                 Object& air = planet.AddChild("Atmosphere");
                 air.GetTransform().SetLocalScale(AirScale);
-                air.Add<MeshRenderer>(Mesh::Globe(), Material::Atmosphere(model.Air, AirScale));
+                air.Add<MeshRenderer>(Mesh::Globe(), Material::Atmosphere(model.Air, AirScale)).DetailLevels = {coarse};
                 planet.AddChild("Rings")
                     .Add<MeshRenderer>(ringMesh, Material::Rings(model.Rings.value_or(Engine::RingsLook())))
                     .SetEnabled(model.Rings.has_value());

@@ -15,7 +15,7 @@ namespace Quorvex {
 namespace {
 
 /// By `QualitySetting::QualityLevel`.
-constexpr std::array DetailBiases{0.5f, 0.75f, 1.0f, 1.5f};
+constexpr std::array DetailBiases{0.4f, 0.75f, 1.0f, 1.5f};
 
 template <class Marker>
 void ShowMarked(bool shown) {

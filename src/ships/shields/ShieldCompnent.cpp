@@ -10,6 +10,7 @@
 #include "ships/effects/ParticleEffect.h"
 #include "ships/models/ShipModel.h"
 #include "ships/shields/ShieldHit.h"
+#include "ships/shields/ShieldShell.h"
 
 namespace Quorvex {
 
@@ -20,7 +21,7 @@ void ShieldCompnent::Fields(Base::JsonFields& fields) {
 
 void ShieldCompnent::BuildParts() {
     Engine::Object& object = GetObject();
-    _Rend = object.AddChild("Shell").Add<Engine::MeshRenderer>(Engine::Mesh::Sphere(), Engine::Material::Shield(_Look));
+    _Rend = AddShieldShell(object.AddChild("Shell"), _Look);
     // In the editor and in previews a shell would only veil the ship.
     _Rend->SetEnabled(Battlefield::Current() != nullptr);
 

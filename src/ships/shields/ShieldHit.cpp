@@ -1,4 +1,5 @@
 #include "ships/shields/ShieldHit.h"
+#include "ships/shields/ShieldShell.h"
 
 namespace Quorvex {
 
@@ -6,7 +7,7 @@ void ShieldHit::Show(Engine::Object& shield, const Engine::ShieldLook& look, Eng
     constexpr float ShellRadius = 0.5f;
     Engine::Object& object = shield.AddChild("ShieldHit");
     auto& hit = object.Add<ShieldHit>();
-    hit.rend = object.Add<Engine::MeshRenderer>(Engine::Mesh::Sphere(), Engine::Material::Shield(look));
+    hit.rend = AddShieldShell(object, look);
     hit.rend->Values.Alpha = 0;
     hit.HitPoint = object.AddChild("HitPoint").GetTransform();
     hit.HitPoint->SetLocalPosition(Engine::Normalized(shield.GetTransform().InverseTransformPoint(hitPoint)) *
