@@ -2,7 +2,9 @@
 
 #include "app/FirstScene.h"
 #include "battle/flow/BattleScenes.h"
+#include "building/fleet/editor/FleetEditSceneManager.h"
 #include "building/fleet/home/FleetSceneManager.h"
+#include "building/fleet/shop/ShipShopManager_Challenge.h"
 #include "building/ship/ShipBuildChallengeManager.h"
 #include "core/loading/SceneNames.h"
 #include "core/ui/dialogs/Dialogs.h"
@@ -25,6 +27,9 @@ void AddScreen(Engine::Scenes& scenes, const char* name, Engine::Scenes::Builder
 void RegisterScenes(Engine::Scenes& scenes) {
     AddScreen(scenes, SceneNames::Splash, BuildSplashScene);
     AddScreen(scenes, SceneNames::Login, LoginSceneManager::BuildScene);
+    AddScreen(scenes, SceneNames::FleetEdit, FleetEditSceneManager::BuildScene);
+    AddScreen(scenes, SceneNames::ShipShop, ShipShopManager::BuildScene);
+    AddScreen(scenes, SceneNames::ShipShopChallenge, ShipShopManager_Challenge::BuildScene);
     AddScreen(scenes, SceneNames::ShipEdit, ShipBuildManager::BuildScene);
     AddScreen(scenes, SceneNames::ShipEditChallenge, ShipBuildChallengeManager::BuildScene);
     scenes.Register(SceneNames::Benchmark, BuildBenchmarkScene);

@@ -40,7 +40,7 @@ private:
     Engine::Ref<Engine::RectTransform> _FleetGrid;
     Engine::Ref<Engine::RectTransform> _SellButton;
     /// In canvas units: the copy rides above a finger.
-    Vector3 _dragOffset{0.0f, 88.0f, 0.0f};
+    Vector3 _dragOffset{-48.0f, 96.0f, 0.0f};
 
     Engine::Ref<GridShip> _gridShip;
     bool _isDraging = false;

@@ -12,11 +12,11 @@ namespace Quorvex {
 class StageLens;
 class UIShip;
 
-/// The ship shop's camera, which looks down on the hull with its bow to the right.
+/// The ship shop's camera, which looks down on the hull with its bow to the left, as in the ship editor.
 class ShipShopCameraManager : public SceneSingleton<ShipShopCameraManager> {
 public:
     /// World z runs across the screen at this yaw.
-    static constexpr float Yaw = -90.0f;
+    static constexpr float Yaw = 90.0f;
 
     /// Makes the camera, which shows the hull in `stage`, and the sky.
     static ShipShopCameraManager& Build(Engine::RectTransform& stage);

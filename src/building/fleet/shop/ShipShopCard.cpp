@@ -1,0 +1,62 @@
+#include "building/fleet/shop/ShipShopCard.h"
+
+#include "building/fleet/shop/ShipShopManager.h"
+#include "building/ship/SlotLook.h"
+#include "building/ship/UIShip.h"
+#include "core/localization/Localization.h"
+#include "core/ui/Kit.h"
+#include "data/records/AllPlayerData.h"
+#include "data/records/DataHolder.h"
+
+namespace Quorvex {
+
+void ShipShopCard::SetData(std::shared_ptr<Quorvex::ShipData> data, const AllPlayerData& allPlayerData) {
+    ShipData = std::move(data);
+    const TemplateShipStatsData& stats = *ShipData->TemplateStats();
+    SlotLook::LoadIcon(*_Icon, ShipData->Icon);
+    _NameObj->SetText(ShipData->Name);
+    _PriceText->SetText(std::to_string(stats.CoinPrice));
+    _CPText->SetText(fmt::format("CP: {}", ShipData->CommandPoints()));
+
+    if (allPlayerData.PlayerDataPublic->Level < stats.LevelUnlock) {
+        _LockObject->SetActive(true);
+        Paint(_LockedColor);
+        isLocked = true;
+        _LockText->SetText(fmt::format("{} {}", Localization::GetText("UNLOCKS AT LEVEL"), stats.LevelUnlock));
+        _Icon->Color = Theme::DimText.WithAlpha(0.5f);
+        _NameObj->Color = _PriceText->Color = Theme::DimText;
+        _Frame->SetEnabled(false);
+    }
+}
+
+void ShipShopCard::OnPointerClick(const Engine::PointerEvent& /*event*/) {
+    if (isLocked || !ShipShopManager::Instance->CanClickCard) {
+        return;
+    }
+    if (CurrentActive) {
+        CurrentActive->Deactivate();
+    }
+    ShipShopManager::Instance->SetupUIShip(ShipData);
+    CurrentActive = this;
+    Activate();
+}
+
+void ShipShopCard::Activate() {
+    Paint(_SelectedColor);
+    _Frame->SetChosen(true);
+}
+
+void ShipShopCard::Deactivate() {
+    if (ActiveShip) {
+        ActiveShip->DestroyOverlays();
+        ActiveShip->GetObject().DestroyNow();
+    }
+    Paint(_DeselectedColor);
+    _Frame->SetChosen(false);
+}
+
+void ShipShopCard::Paint(Engine::Color color) {
+    _ShipBackground->Color = _ShipForeground->Color = color;
+}
+
+} // namespace Quorvex
