@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace Engine {
+class Image;
 struct Sprite;
 } // namespace Engine
 
@@ -47,6 +48,20 @@ public:
     std::vector<std::shared_ptr<const Quest>> GetAllQuests() const;
     /// Sets `PersistentData::EnemyData` to a new bot for that battle. Defined with the opponents.
     void InitBotForProgressBattle(int progressLevel);
+
+    // Avatars and flags, defined in online/social.
+    using SpriteCallback = std::function<void(std::shared_ptr<const Engine::Sprite>)>;
+    /// The picture to show for a player. It may come in a later frame, so guard the callback; an uploaded picture that
+    /// is missing or damaged never comes. `onFailed` is not called.
+    void GetProfilePicture(const std::string& playfabID, const std::string& avatarID, SpriteCallback onSuccess,
+                           std::function<void()> onFailed = {});
+    /// The same for a caller that knows where an uploaded picture is.
+    void GetProfilePicture(const std::string& playfabID, const std::string& avatarID, const std::string& fileUrl,
+                           SpriteCallback onSuccess, std::function<void()> onFailed = {});
+    /// An id keeps its first picture.
+    void AddDownloadedProfilePic(const std::string& id, std::shared_ptr<const Engine::Sprite> sprite);
+    /// Shows the country's flag, or the default one for an unknown code.
+    void SetFlagToImage(const std::string& countryCode, Engine::Image& img) const;
 
     /// For bots and their ships; empty until they have been parsed.
     std::vector<std::string> Usernames;

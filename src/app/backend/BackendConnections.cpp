@@ -5,6 +5,7 @@
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "online/backend/PlayfabManager.h"
+#include "progression/challenge/ChallengeBudgets.h"
 #include "progression/quests/QuestCatalogue.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/tutorial/HighlightsManager.h"
@@ -86,11 +87,20 @@ void ConnectQuestsAndBadges(GameLinks& links) {
     ToInstance<HighlightsManager>(links.DeactivateHighlight, &HighlightsManager::Deactivate);
 }
 
+void ConnectSocial(GameLinks& links) {
+    GameDataManager::AddContentLoader(CheckChallengeBudgets);
+    ToInstance<GameDataManager>(links.GetProfilePicture, [](GameDataManager& content, const std::string& playerID,
+                                                            const std::string& avatarID, const auto& onPicture) {
+        content.GetProfilePicture(playerID, avatarID, onPicture);
+    });
+}
+
 } // namespace
 
 void ConnectBackend() {
     ConnectClient(GameLinks::Get());
     ConnectQuestsAndBadges(GameLinks::Get());
+    ConnectSocial(GameLinks::Get());
 }
 
 } // namespace Quorvex

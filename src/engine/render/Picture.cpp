@@ -75,6 +75,15 @@ std::optional<Picture> Take(SDL_Surface* decoded) {
     return picture;
 }
 
+/// Shares the picture's pixels.
+Surface View(const Picture& picture) {
+    constexpr int BitsPerPixel = 32;
+    const int pitch = picture.Width * static_cast<int>(sizeof(Pixel));
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.Pixels.data()), picture.Width, picture.Height,
+                                               BitsPerPixel, pitch, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 } // namespace
 
 Picture::Picture(int width, int height, Pixel fill)
@@ -113,12 +122,21 @@ std::optional<Picture> Picture::Load(const std::filesystem::path& file, int svgS
 }
 
 bool Picture::SavePng(const std::filesystem::path& file) const {
-    constexpr int BitsPerPixel = 32;
-    const int pitch = Width * static_cast<int>(sizeof(Pixel));
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Pixels.data()), Width, Height,
-                                                             BitsPerPixel, pitch, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = View(*this);
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+std::string Picture::EncodeJpeg(int quality) const {
+    constexpr std::size_t RoomForHeaders = 4096;
+    std::string bytes(2 * Pixels.size() * sizeof(Pixel) + RoomForHeaders, '\0');
+    const Surface surface = View(*this);
+    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (!surface || !stream || IMG_SaveJPG_RW(surface.get(), stream.get(), 0, quality) != 0) {
+        Base::Log::Warning("Cannot encode a picture: {}", SDL_GetError());
+        return {};
+    }
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+    return bytes;
 }
 
 } // namespace Engine

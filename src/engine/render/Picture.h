@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct Picture {
     static std::optional<Picture> Load(const std::filesystem::path& file, int svgSide = 0);
 
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+    /// `quality` is from 0 to 100. Empty when that fails.
+    std::string EncodeJpeg(int quality) const;
 };
 
 } // namespace Engine

@@ -10,6 +10,10 @@
 #include <map>
 #include <optional>
 
+namespace Engine {
+class Texture;
+}
+
 namespace Platform {
 struct FacebookLoginResult;
 }
@@ -17,6 +21,7 @@ struct FacebookLoginResult;
 namespace Quorvex {
 
 struct AllPlayerData;
+struct ChallengeRequestData;
 struct DataHolder;
 struct FleetConfigurationData;
 struct PlayerData;
@@ -28,7 +33,9 @@ struct ShipData;
 namespace Protocol {
 enum class CloudScriptRevisionOption;
 struct BackendError;
+struct FriendInfo;
 struct GetLeaderboardResult;
+struct GetPlayerFilesResult;
 struct LeaderboardEntry;
 struct LoginResult;
 struct ScriptError;
@@ -49,6 +56,9 @@ public:
     using UserData = std::map<std::string, std::string>;
     using OpponentCallback = std::function<void(std::shared_ptr<PlayerDataPublic>)>;
     using LeaderboardCallback = std::function<void(const Protocol::GetLeaderboardResult&)>;
+    using FriendsCallback = std::function<void(const std::vector<Protocol::FriendInfo>&)>;
+    using FilesCallback = std::function<void(const Protocol::GetPlayerFilesResult&)>;
+    using TexturePtr = std::shared_ptr<const Engine::Texture>;
 
     /// The live client, online or offline. A second one destroys itself, so destroy the old one first.
     static inline Engine::Ref<PlayfabManager> Instance;
@@ -155,6 +165,41 @@ public:
     /// `onFailed` runs when that player has no value of the statistic.
     void GetLeaderboardEntry(std::string playFabId, std::string stat,
                              std::function<void(const Protocol::LeaderboardEntry&)> onSuccess, Action onFailed = {});
+
+    // Friends and challenges: PlayfabManagerFriends.cpp. A refusal runs `onFailed`, and is then shown to the player.
+    /// Does not queue, and is never refused.
+    Engine::Task<> GetFriendList(FriendsCallback onSuccess, Action onFailed = {});
+    Engine::Task<> SendFriendRequest(std::string id, Action onSuccess = {}, Action onFailed = {});
+    Engine::Task<> AcceptFriendRequest(std::string id, Action onSuccess = {}, Action onFailed = {});
+    /// Declines or cancels a request, or ends a friendship.
+    Engine::Task<> DenyFriendRequest(std::string id, Action onSuccess = {}, Action onFailed = {});
+    Engine::Task<> SendChallengeRequest(std::string FriendID, ChallengeRequestData data, Action onSuccess = {},
+                                        Action onFailed = {});
+    // For these two, `data` is the list of the challenges that stay open.
+    Engine::Task<> DenyChallengeRequest(std::string FriendID, std::vector<ChallengeRequestData> data,
+                                        Action onSuccess = {}, Action onFailed = {});
+    Engine::Task<> SendChallengeResponse(std::string FriendID, std::vector<ChallengeRequestData> data,
+                                         Action onSuccess = {}, Action onFailed = {});
+
+    // Player files: PlayfabManagerFiles.cpp. Every failure is reported and calls nothing; only the last three queue.
+    /// All of the player's own files, or another player's profile picture.
+    virtual Engine::Task<> GetPlayerFiles(std::string ID, FilesCallback onSuccess, Action onFailed = {});
+    /// A file that is no acceptable picture is reported too.
+    Engine::Task<> DownloadProfilePicture(std::string url, std::function<void(TexturePtr)> onSuccess,
+                                          Action onFailed = {});
+    Engine::Task<> DownloadFile(std::string url, TextCallback onSuccess, Action onFailed = {});
+    Engine::Task<> UploadProfilePictureToPlayfab(TexturePtr tex);
+    /// An earlier upload of the name that is still pending is cancelled, and this one is given up.
+    Engine::Task<> UploadFileToPlayfab(std::string file, std::string fileName, Action onSuccess = {},
+                                       Action onFailed = {});
+    /// Uploads into the files of another player.
+    Engine::Task<> UploadDataFiles(std::string file, std::string playFabId, std::string fileName, Action onSuccess = {},
+                                   Action onFail = {});
+    /// Publishes the player's `AvatarID`.
+    Engine::Task<> UpdateAvatar(Action onSuccess = {}, Action onFailed = {});
+    /// `FriendID` is the owner of the files.
+    Engine::Task<> DeleteDataFiles(std::string FriendID, std::vector<std::string> fileNames, Action onSuccess = {},
+                                   Action onFailed = {});
 
     // Document database: PlayfabManagerDocuments.cpp. Public profiles are not mirrored there, so these three are empty.
     virtual void GetOtherPlayers_MongoDB() {}

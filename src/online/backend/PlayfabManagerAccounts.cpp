@@ -85,7 +85,7 @@ void StopPreferring(std::string_view way) {
 void UseProfilePictureAsAvatar() {
     PersistentData& data = *PersistentData::Instance;
     data.SetAvatarPicture(ProfilePictureName);
-    // TODO(connect): PlayfabManager::Instance->UpdateAvatar(ProfilePictureName)
+    PlayfabManager::Instance->UpdateAvatar();
     PlayfabManager::Instance->CreateOrReplacePlayerData_MongoDB(data.AllPlayerData->PlayerDataPublic->PlayfabID,
                                                                 data.AllPlayerData->GetPlayerPublicDataJson());
 }

@@ -295,7 +295,7 @@ void PlayfabManager::GetFacebookProfilePicture(Action onSuccess) {
         }
         PersistentData& data = *PersistentData::Instance;
         data.SetProfilePicture(std::make_shared<Engine::Texture>(ScalePicture(result, ProfilePictureSide)));
-        // TODO(connect): Instance->UploadProfilePictureToPlayfab(data.ProfilePicture)
+        Instance->UploadProfilePictureToPlayfab(data.ProfilePicture);
         if (InitializationController::Instance->HasFinished(LoadingCheckEnum::PlayerLoading)) {
             data.SetAvatarPicture(data.AllPlayerData->PlayerDataPublic->AvatarID);
         }

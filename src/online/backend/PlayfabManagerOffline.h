@@ -67,7 +67,7 @@ public:
     Engine::Task<> BuyShipSlot(int price, Action onSuccess, Action onFail) override;
     Engine::Task<> AutoEquip(int price, Action onSuccess, Action onFail) override;
 
-    // TODO(connect): void GetPlayerFiles(...) override {}
+    Engine::Task<> GetPlayerFiles(std::string, FilesCallback, Action) override { co_return; }
     void GetOtherPlayers_MongoDB() override {}
     void CreateOrReplacePlayerData_MongoDB(const std::string&, const std::string&) override {}
 

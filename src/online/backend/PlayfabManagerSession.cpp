@@ -17,6 +17,7 @@
 #include "progression/tutorial/TutorialTaskManager.h"
 #include "protocol/AccountRequests.h"
 #include "protocol/DataRequests.h"
+#include "protocol/FileRequests.h"
 #include "protocol/SocialRequests.h"
 
 namespace Quorvex {
@@ -111,7 +112,8 @@ Engine::Task<> PlayfabManager::OnGeneralLoginSuccess(LoginResult result) {
     Records().RewardedVideoPromoCount =
         ReadNumber(userData, Key::RewardedVideoPromo).value_or(Tables().FullEnergyRewardedVideoInitialPromo);
     SynchroniseProfile(result);
-    // TODO(connect): GetPlayerFiles(MyPlayFabID, a callback that stores its Metadata in Records().PlayerFilesMetadata)
+    GetPlayerFiles(MyPlayFabID,
+                   [](const GetPlayerFilesResult& files) { Records().PlayerFilesMetadata = files.Metadata; });
     CountLoginDay(result.LastLoginTime);
     co_await ConfigureAllTimersLocal(true);
     co_await SaveAfterLogin();
