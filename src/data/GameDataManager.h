@@ -23,6 +23,9 @@ class Quest;
 /// The run's catalogue: all of `GameContent`, and the few lists about opponents that change during play.
 class GameDataManager : public PersistentSceneSingleton<GameDataManager>, public GameContent {
 public:
+    /// The localization table: a folder of the content, whose files make one document.
+    static constexpr const char* LocalizationJsonFile = "texts";
+
     /// Loads the game's own content. Throws `std::runtime_error`, naming file and entry, when that is broken.
     GameDataManager();
     explicit GameDataManager(GameContent content) : GameContent(std::move(content)) {}

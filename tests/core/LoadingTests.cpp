@@ -2,6 +2,7 @@
 #include "core/loading/LoadingScreen.h"
 #include "core/loading/SceneLoader.h"
 #include "core/navigation/NavigationBar.h"
+#include "core/navigation/SceneButtons.h"
 #include "core/ui/Kit.h"
 #include "tests/support/CoreTest.h"
 
@@ -95,6 +96,26 @@ TEST_F(Loading, TabsLeadToTheirScenesAsFarAsTheTutorialAllows) {
     EXPECT_EQ(ActiveScene(), SceneNames::Fleet);
     Play("tap ResearchTab\n wait-scene ResearchScene");
     EXPECT_EQ(cleared, "ResearchTab");
+}
+
+TEST_F(Loading, TheEditorButtonsLeadToTheirScenesAndOnlyAReloadRepeatsOne) {
+    Engine::Object& buttons = Engine::Object::Create("Buttons");
+    buttons.MakePersistent();
+    const std::pair<ButtonScript*, const char*> cases[] = {
+        {&buttons.Add<Button_LoadFleetEditScene>(), SceneNames::FleetEdit},
+        {&buttons.Add<Button_LoadShipEditScene>(), SceneNames::ShipEdit},
+        {&buttons.Add<Button_LoadShipShopScene>(), SceneNames::ShipShop}};
+    for (const auto& [button, scene] : cases) {
+        CountLoads(scene);
+        for (int click = 0; click < 2; ++click) {
+            button->OnClick();
+            Game().Wait(0.5f);
+        }
+        EXPECT_EQ(Loads[scene], 1) << scene;
+    }
+    SceneLoader::ReloadScene();
+    Game().Step();
+    EXPECT_EQ(Loads[SceneNames::ShipShop], 2);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/Wiring.h"
+#include "core/localization/LanguageButton.h"
 #include "core/localization/LanguageScreen.h"
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationAndFontChangerComponent.h"
@@ -74,6 +75,15 @@ TEST_F(Languages, TranslationsShrinkOrScrollAndEnglishRestoresTheAuthoredLook) {
     EXPECT_EQ(shrinking.Style(), authored);
     EXPECT_TRUE(scrolling.IsEnabled());
     EXPECT_FALSE(marquee);
+}
+
+TEST_F(Languages, ALabelKeepsTheSizeItWasGivenAfterItAppeared) {
+    Engine::Object& panel = Kit::Panel(Kit::Screen("Screen"), "German").GetObject();
+    panel.Add<LanguageButton>().Language = "DE";
+    const Engine::Text& label = Kit::Label(panel, "Fire").SetFontSize(55.0f);
+    Play("tap German\n wait-text \"Feuer aus allen Rohren\"");
+    Localization::SetLanguage("EN");
+    EXPECT_EQ(label.Style().Size, 55.0f);
 }
 
 TEST_F(Languages, AChoiceFromTheListOrTheKeyboardIsKeptForTheNextStart) {

@@ -120,5 +120,17 @@ TEST_F(Audio, ATrackStartsOnlyWhenOneIsDueAndMusicIsOn) {
     EXPECT_EQ(comeHome(), 2U);
 }
 
+TEST_F(Audio, AButtonClicksOnceEvenIfItThenGoesButNotWhileDisabled) {
+    AudioContoller::Instance->ResetSFXToDefault();
+    ThemedButton& button = Kit::Card(Kit::Screen("Screen"), "Dismiss", {200, 100});
+    button.OnClick.AddUnowned([&button] { button.GetObject().DestroyNow(); });
+    button.SetInteractable(false);
+    Play("press 50%,50%\n release");
+    EXPECT_TRUE(Played.empty());
+    button.SetInteractable(true);
+    Play("tap Dismiss\n expect-no Dismiss");
+    EXPECT_THAT(Played, testing::ElementsAre(1.0f));
+}
+
 } // namespace
 } // namespace Quorvex

@@ -1,4 +1,5 @@
 #include "core/display/UICamera.h"
+#include "core/loading/ScreenManager.h"
 #include "data/GameDataManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
@@ -239,6 +240,8 @@ TEST_F(Gifts, ALevelUpTellsOnlyOfWhatItBrings) {
     Records().PlayerDataPublic->Level = 30;
     LevelUpScreen::Instance->Open();
     EXPECT_EQ(TextOf("LevelUpScreen/Gains"), "Energy +2");
+    ScreenManager::CloseAllScreens();
+    EXPECT_FALSE(Shows("LevelUpScreen"));
 }
 
 } // namespace

@@ -5,15 +5,9 @@
 
 namespace Quorvex {
 
-void ButtonClickSoundEffect::OnCreate() {
-    const Engine::Ref button = GetObject().Get<Engine::Button>();
-    // A copy of a button that was already created brings this handler along.
-    button->OnClick.Remove(this);
-    button->OnClick.Add(this, &ButtonClickSoundEffect::PlayClick);
-}
-
-void ButtonClickSoundEffect::PlayClick() {
-    if (AudioContoller::Instance) {
+void ButtonClickSoundEffect::OnPointerClick(const Engine::PointerEvent& /*event*/) {
+    const auto* button = GetObject().Get<Engine::Button>();
+    if (button != nullptr && button->IsLive() && button->TakesInput() && AudioContoller::Instance) {
         AudioContoller::Instance->PlayClickSfx();
     }
 }

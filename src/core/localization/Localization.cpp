@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "core/localization/LocalizationAndFontChangerComponent.h"
 #include "core/localization/LocalizationTable.h"
+#include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
 #include "engine/scene/PerRun.h"
@@ -115,7 +116,8 @@ void Localization::LoadLocalizationData(LocalizationTable table) {
 }
 
 void Localization::LoadLocalizationData() {
-    LoadLocalizationData(LocalizationTable::Load((Base::Files::ShareFolder() / "content/texts").string()));
+    const std::filesystem::path folder = Base::Files::ShareFolder() / "content" / GameDataManager::LocalizationJsonFile;
+    LoadLocalizationData(LocalizationTable::Load(folder.string()));
 }
 
 } // namespace Quorvex

@@ -75,7 +75,6 @@ bool LocalizationAndFontChangerComponent::Setup() {
         return false;
     }
     const Engine::TextStyle& style = _textObj->Style();
-    _originalSize = style.Size;
     _originalAllCaps = style.Capitals || IsAllCapitals(_textObj->GetText());
     _originalAutoSizingEnabled = style.AutoSize;
     _originalAutoSizeMin = style.MinSize;
@@ -84,7 +83,7 @@ bool LocalizationAndFontChangerComponent::Setup() {
 }
 
 void LocalizationAndFontChangerComponent::RestoreAuthoredLook() {
-    _textObj->SetAutoSize(_originalAutoSizingEnabled, _originalAutoSizeMin).SetFontSize(_originalSize);
+    _textObj->SetAutoSize(_originalAutoSizingEnabled, _originalAutoSizeMin);
     if (_originalAllCaps) {
         _textObj->SetCapitals(true);
     }
@@ -98,7 +97,7 @@ void LocalizationAndFontChangerComponent::FitTranslation() {
         _scrollTextInstance->SetData(*_textObj);
         _textObj->SetEnabled(false);
     } else if (!_originalAutoSizingEnabled) {
-        _textObj->SetAutoSize(true, SmallestTranslationSize).SetFontSize(_originalSize);
+        _textObj->SetAutoSize(true, SmallestTranslationSize);
     }
 }
 

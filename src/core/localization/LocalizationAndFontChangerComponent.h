@@ -12,7 +12,8 @@ class LocalizationComponent;
 class ScrollText;
 
 /// Keeps the text on its object in the player's language. Outside English the text shrinks to fit its box, or scrolls.
-/// It notes the text's size and style when it is first shown or asked, so style the text before that.
+/// It notes the text's capitals and automatic sizing when it is first shown or asked, so set those before that. The
+/// font size, which is also the upper end of the automatic sizing, stays the author's.
 class LocalizationAndFontChangerComponent : public Engine::Component {
 public:
     /// With an empty key the text stays what its owner writes, and is only fitted.
@@ -36,8 +37,6 @@ private:
     Engine::Ref<Engine::Text> _textObj;
     Engine::Ref<LocalizationComponent> _localizationComponent;
     std::string _key;
-    /// Also the upper end of the automatic sizing.
-    float _originalSize = 0.0f;
     bool _originalAllCaps = false;
     float _originalAutoSizeMin = 0.0f;
     bool _originalAutoSizingEnabled = false;

@@ -1,5 +1,6 @@
 #include "core/ui/ThemedButton.h"
 
+#include "core/audio/ButtonClickSoundEffect.h"
 #include "core/ui/Kit.h"
 
 namespace Quorvex {
@@ -53,6 +54,7 @@ ThemedButton& ThemedButton::AddTo(Engine::Object& object, ButtonStyle style) {
     frame.Corners = Kit::CutCorners(16.0f);
     frame.OutlineWidth = Theme::LineWidth;
 
+    object.Add<ButtonClickSoundEffect>();
     auto& button = object.Add<ThemedButton>();
     button._frame = frame;
     button._group = object.GetOrAdd<Engine::CanvasGroup>();
@@ -144,13 +146,6 @@ ThemedButton& ThemedButton::SetCaption(std::string_view key) {
 ThemedButton& ThemedButton::SetPrice(std::string_view icon, std::string_view amount) {
     Price().SetText(Kit::WithIcon(icon, amount)).GetObject().SetActive(!amount.empty());
     return *this;
-}
-
-void ThemedButton::OnPointerClick(const Engine::PointerEvent& event) {
-    if (TakesInput()) {
-        Kit::PlayClick();
-    }
-    Button::OnPointerClick(event);
 }
 
 } // namespace Quorvex

@@ -49,8 +49,6 @@ public:
     Engine::Text& Price();
     Engine::Shape& Frame() const { return *_frame; }
 
-    void OnPointerClick(const Engine::PointerEvent& event) override;
-
 private:
     Engine::Object& Content();
     void Show(Engine::ControlState state);

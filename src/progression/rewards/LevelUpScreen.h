@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/SceneSingleton.h"
+#include "core/loading/IScreen.h"
 
 namespace Engine {
 class Text;
@@ -9,14 +10,14 @@ class Text;
 namespace Quorvex {
 
 /// Greets a new player level with a gift of energy, and tells of new research and command points.
-class LevelUpScreen : public SceneSingleton<LevelUpScreen> {
+class LevelUpScreen : public SceneSingleton<LevelUpScreen>, public IScreen {
 public:
     /// Inactive, under a canvas. `PlayerHud` has one.
     static LevelUpScreen& Build(Engine::Object& canvas);
 
     /// Also grants the gift.
-    virtual void Open();
-    virtual void Close() { GetObject().SetActive(false); }
+    void Open() override;
+    void Close() override { GetObject().SetActive(false); }
     void CloseWithEffect();
 
     /// The whole line that tells of it.
