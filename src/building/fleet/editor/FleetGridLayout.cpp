@@ -22,6 +22,8 @@ using Engine::RectTransform;
 /// The strip above the board that says which way the fleet faces, in cells.
 constexpr float CaptionHeight = 0.55f;
 constexpr float CameraDistance = 20.0f;
+/// Above full brightness, since a hologram shows only a share of it.
+constexpr Color HologramColor{0.6f, 1.35f, 1.7f, 1.0f};
 
 /// A white figure, for its `Tint` to colour.
 Engine::Shape& Outlined(Kit::Parent parent, std::string name, float fillAlpha, float lineAlpha, float lineWidth) {
@@ -125,7 +127,7 @@ void FleetGrid::BuildCommandPoints(RectTransform& column) {
 
 GridShip& GridShip::Build(Object& object) {
     auto& ship = object.Add<GridShip>();
-    ship.HollowMaterial = Engine::Material::Hologram(Theme::OwnSide);
+    ship.HollowMaterial = Engine::Material::Hologram(HologramColor);
     ship._collider = object.Add<Engine::BoxCollider>();
     ship._collider->IsTrigger = true;
     // The bow points up the board, and the deck faces the camera.

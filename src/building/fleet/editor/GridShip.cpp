@@ -50,7 +50,9 @@ void GridShip::ShowModel(ShipModel& model) const {
     const bool valid = ShipData->IsShipValid();
     for (Engine::MeshRenderer* renderer : model.GetObject().GetAllInChildren<Engine::MeshRenderer>()) {
         renderer->Material = HollowMaterial;
-        renderer->Values.Tint = valid ? Theme::OwnSide : InvalidBuildColor;
+        if (!valid) {
+            renderer->Values.Tint = InvalidBuildColor;
+        }
     }
     model.GetTransform().SetLocalScale(ShipData->ModelScale);
     model.EnableTrail(false);

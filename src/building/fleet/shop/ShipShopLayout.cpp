@@ -9,6 +9,7 @@
 #include "core/loading/SceneLoader.h"
 #include "core/ui/Kit.h"
 #include "data/GameDataManager.h"
+#include "progression/challenge/ChallengeTopBar.h"
 #include "progression/rewards/PlayerHud.h"
 #include "progression/rewards/RewardPicture.h"
 #include "progression/tutorial/TutorialShipShopScene.h"
@@ -80,8 +81,7 @@ void ShipShopManager_Challenge::BuildScene() {
     shop._EnergyStat = Kit::StatRow(layout.RightFigures, "Energy", "white-balance-sunny", Theme::Cyan);
     shop._MissileStat = Kit::StatRow(layout.RightFigures, "Missile", "rocket", Theme::Violet);
 
-    // TODO(connect): the ChallengeTopBar in place of this bar
-    PlayerHud::BuildWithBack("Ship Shop").Back->OnClick.Add(&shop, &ShipShopManager_Challenge::Button_Back);
+    ChallengeTopBar::Build("Ship Shop").Back.OnClick.Add(&shop, &ShipShopManager_Challenge::Button_Back);
 }
 
 ShipShopManager::Layout ShipShopManager::BuildLayout() {

@@ -8,6 +8,8 @@
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "engine/ui/Text.h"
+#include "progression/challenge/ChallengeManager.h"
+#include "progression/challenge/ChallengeTopBar.h"
 
 namespace Quorvex {
 namespace {
@@ -29,11 +31,11 @@ std::string NameOfNext(const ShipData& hull) {
 
 void ShipShopManager_Challenge::OnStart() {
     ShipShopManager::OnStart();
-    // TODO(connect): ChallengeTopBar::Instance->RefreshCurrencyShips();
+    ChallengeTopBar::Instance->RefreshCurrencyShips();
 }
 
 void ShipShopManager_Challenge::ConfigureList() {
-    ListHulls({}, ChallengePlayer()); // TODO(connect): ChallengeManager::Instance->ShipTemplates
+    ListHulls(ChallengeManager::Instance->ShipTemplates, ChallengePlayer());
 }
 
 void ShipShopManager_Challenge::SetupUIShip(std::shared_ptr<ShipData> shipData) {
@@ -63,7 +65,7 @@ void ShipShopManager_Challenge::Button_Buy() {
     ship->Name = NameOfNext(*ActiveShipData);
 
     const int price = ActiveShipData->TemplateStats()->CoinPrice;
-    int budget = 0; // TODO(connect): int& budget = ChallengeManager::Instance->ShipsBudget;
+    int& budget = ChallengeManager::Instance->ShipsBudget;
     if (budget < price) {
         InfoBox::Instance->Show(Localization::GetText("Not enough currency."),
                                 Localization::GetText("You don't have enough currency!"));
@@ -74,7 +76,7 @@ void ShipShopManager_Challenge::Button_Buy() {
     ChallengePlayer().PlayerData.ShipSlots.at(data.ActiveSlotIndex).AssignedID = ship->UniqueID;
     data.ActiveShipData = ship;
     budget -= price;
-    // TODO(connect): ChallengeTopBar::Instance->RefreshCurrencyShips();
+    ChallengeTopBar::Instance->RefreshCurrencyShips();
     SceneLoader::LoadScene(SceneNames::FleetEditChallenge);
 }
 
