@@ -20,6 +20,7 @@
 #include "online/accounts/sandbox/SandboxSignInDialog.h"
 #include "online/analytics/FirebaseManager.h"
 #include "online/backend/PlayfabSetup.h"
+#include "online/social/PlayfabPushNotifications.h"
 #include "progression/tutorial/HighlightsManager.h"
 #include "progression/tutorial/TutorialTaskManager.h"
 
@@ -55,7 +56,7 @@ void BuildCoreManagers() {
 /// One line for each persistent singleton, on an object of its own. They are bound in this order.
 void BuildManagers() {
     BuildCoreManagers();
-    Object::Create("FirebaseManager").Add<FirebaseManager>();
+    Object::Create("FirebaseManager").Add<FirebaseManager>().GetObject().Add<PlayfabPushNotifications>();
     Object::Create("AppleManager").Add<AppleManager>();
     Object::Create("InitializationController").Add<InitializationController>();
     Object::Create("LocalizationChanger").Add<LocalizationChanger>();

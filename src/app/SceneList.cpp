@@ -2,6 +2,7 @@
 
 #include "app/FirstScene.h"
 #include "battle/flow/BattleScenes.h"
+#include "building/fleet/editor/FleetEditSceneChallengeManager.h"
 #include "building/fleet/editor/FleetEditSceneManager.h"
 #include "building/fleet/home/FleetSceneManager.h"
 #include "building/fleet/shop/ShipShopManager_Challenge.h"
@@ -10,6 +11,7 @@
 #include "core/ui/dialogs/Dialogs.h"
 #include "engine/scene/Scenes.h"
 #include "online/accounts/LoginSceneManager.h"
+#include "progression/challenge/ChallengeSceneManager.h"
 
 namespace Quorvex {
 namespace {
@@ -28,6 +30,8 @@ void RegisterScenes(Engine::Scenes& scenes) {
     AddScreen(scenes, SceneNames::Splash, BuildSplashScene);
     AddScreen(scenes, SceneNames::Login, LoginSceneManager::BuildScene);
     AddScreen(scenes, SceneNames::FleetEdit, FleetEditSceneManager::BuildScene);
+    AddScreen(scenes, SceneNames::Challenge, ChallengeSceneManager::BuildScene);
+    AddScreen(scenes, SceneNames::FleetEditChallenge, FleetEditSceneChallengeManager::BuildScene);
     AddScreen(scenes, SceneNames::ShipShop, ShipShopManager::BuildScene);
     AddScreen(scenes, SceneNames::ShipShopChallenge, ShipShopManager_Challenge::BuildScene);
     AddScreen(scenes, SceneNames::ShipEdit, ShipBuildManager::BuildScene);

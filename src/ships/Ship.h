@@ -114,6 +114,8 @@ public:
 
     void SetupRecording();
     void SetupReplay();
+    /// Destroys the ship, and leaves its end in the record that is being made.
+    void Surrender();
 
     // Looks and sounds
 

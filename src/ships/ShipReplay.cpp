@@ -29,6 +29,14 @@ void Ship::SetupReplay() {
     }
 }
 
+void Ship::Surrender() {
+    if (BattleReplayState == Quorvex::BattleReplayState::Record && !_destroyedFlag) {
+        Health = 0;
+        RecordHealth();
+    }
+    DestroyShip();
+}
+
 void Ship::RecordHealth() {
     constexpr float SecondsBetweenSamples = 1;
     if (BattleReplayState != Quorvex::BattleReplayState::Record || (!_recordHealthFlag && Health > 0)) {

@@ -11,6 +11,7 @@
 #include "online/accounts/sandbox/SandboxProviders.h"
 #include "online/analytics/FirebaseManager.h"
 #include "online/analytics/PolledPushMessaging.h"
+#include "online/social/ClipboardShareSheet.h"
 #include "platform/Folders.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "progression/tutorial/TutorialTaskManager.h"
@@ -24,6 +25,7 @@ void ProvideAccountServices(Engine::World& world, const AppOptions& options) {
     world.Provide<PushMessaging>(std::make_shared<PolledPushMessaging>());
     world.Provide<GooglePlayGames>(std::make_shared<SandboxGooglePlayGames>());
     world.Provide<FacebookLogin>(std::make_shared<SandboxFacebookLogin>());
+    world.Provide<ShareSheet>(std::make_shared<ClipboardShareSheet>());
     world.Provide<AppleSignIn>(std::make_shared<SandboxAppleSignIn>());
 }
 

@@ -26,7 +26,7 @@ void PauseScreen::Button_Exit() {
     _Blocker->SetActive(true);
     for (const auto& ship : BattleSceneManager::Instance->LivingShips()) {
         if (ship->Owner() == PersistentData::Instance->BattlePlayerData) {
-            ship->DestroyShip();
+            ship->Surrender();
         }
     }
     CloseRegularTime();

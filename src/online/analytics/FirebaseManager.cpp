@@ -3,6 +3,7 @@
 #include "engine/scene/PerRun.h"
 #include "online/analytics/PushMessaging.h"
 #include "online/backend/PlayfabManager.h"
+#include "online/social/PushNotificationFunctions.h"
 #include "protocol/Names.h"
 
 namespace Quorvex {
@@ -43,7 +44,7 @@ Engine::Routine FirebaseManager::GetTokenAsync() {
 
 void FirebaseManager::OnMessageReceived(const IncomingMessage& message) {
     if (const auto function = message.Data.find(Protocol::PushFunction::Key); function != message.Data.end()) {
-        // TODO(connect): run the handler of PushNotificationFunctions that function->second names, if there is one
+        PushNotificationFunctions::Run(function->second);
     }
 }
 

@@ -36,6 +36,9 @@ public:
     bool IsLoggedIn() const { return !CurrentAccessToken().empty(); }
     /// A graph request whose answer is a picture.
     virtual void GetPicture(std::string_view query, std::function<void(const FacebookPictureResult&)> onDone) = 0;
+    /// Invites whoever the player picks; `data` travels with the invitation. Gives the service's raw answer.
+    virtual void AppRequest(std::string_view message, std::string_view data,
+                            std::function<void(const std::string&)> onDone) = 0;
     virtual void LogOut() = 0;
 };
 

@@ -34,7 +34,7 @@ ChallengeTopBar::Parts ChallengeTopBar::Build(std::string_view titleKey) {
         .OnClick.Add(&topBar, &ChallengeTopBar::Button_CancelChallenge);
 
     budget.OnClick.Add(&ChallengeBudgetPanel::Build(canvas.GetObject()), &ChallengeBudgetPanel::Open);
-    UIEffectsController::Build();
+    UIEffectsController::Build().BudgetIcon = budget.Icon().GetTransform();
     ComponentInfo::Build(canvas.GetObject());
     return {.Left = bar.Left, .Canvas = canvas, .Back = back};
 }

@@ -1,6 +1,7 @@
 #include "ships/replay/BattleReplayRecorder.h"
 
 #include "data/PersistentData.h"
+#include "ships/Battlefield.h"
 
 namespace Quorvex {
 
@@ -10,6 +11,19 @@ BattleReplayRecorder& BattleReplayRecorder::Current() {
         record = std::make_shared<BattleReplayRecorder>();
     }
     return *record;
+}
+
+void BattleReplayRecorder::StartTime() {
+    if (auto* controller = dynamic_cast<Engine::Component*>(Battlefield::Current())) {
+        controller->StartRoutine(Coroutine_Time());
+    }
+}
+
+Engine::Routine BattleReplayRecorder::Coroutine_Time() {
+    while (!Battlefield::HasEnded()) {
+        GameTime += Engine::Time::Delta();
+        co_await Engine::NextFrame();
+    }
 }
 
 void BattleReplayRecorder::Fields(Base::JsonFields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "ships/replay/Tracks.h"
 
 #include <memory>
@@ -31,6 +32,15 @@ public:
     /// The record that `PersistentData` holds; an empty one is put there if it holds none.
     static BattleReplayRecorder& Current();
 
+    // The two files in the data folder: the record as JSON text, and that text compressed.
+    static constexpr std::string_view GetReplayFileNormalLocation() { return "/replayData.txt"; }
+    static constexpr std::string_view GetReplayFileCompressedLocation() { return "/replayDataCompressed.gz"; }
+    /// Its name among the challenger's player files; the id is that of the player who recorded.
+    static std::string GetReplayFileName(std::string_view playfabID) { return std::string(playfabID) + "_Replay.gz"; }
+
+    /// Runs the clock on the current battle until that is over. The record must last as long.
+    void StartTime();
+
     void Fields(Base::JsonFields& fields);
 
     /// Seconds of game time since the battle began. It is not stored.
@@ -42,6 +52,9 @@ public:
     TrackList<TurretData> td;
     TrackList<HealthData> hd;
     TrackList<FTLData> fd;
+
+private:
+    Engine::Routine Coroutine_Time();
 };
 
 } // namespace Quorvex

@@ -1,6 +1,7 @@
 #include "online/accounts/sandbox/SandboxProviders.h"
 
 #include "core/localization/Localization.h"
+#include "core/ui/dialogs/InfoBox.h"
 #include "engine/routines/Task.h"
 #include "engine/scene/PerRun.h"
 #include "online/accounts/sandbox/SandboxSignInDialog.h"
@@ -88,6 +89,14 @@ void SandboxFacebookLogin::LogInWithReadPermissions(const std::vector<std::strin
 
 void SandboxFacebookLogin::GetPicture(std::string_view, std::function<void(const FacebookPictureResult&)> onDone) {
     DeliverPattern(_account.Token(), std::move(onDone));
+}
+
+void SandboxFacebookLogin::AppRequest(std::string_view, std::string_view,
+                                      std::function<void(const std::string&)> onDone) {
+    InfoBox::Instance->Show(
+        Localization::GetText("Invite friends"),
+        Localization::GetText("This is a sandbox: no real invitation is sent. Share your ID instead."));
+    onDone(R"({"request":"sandbox","to":[]})");
 }
 
 void SandboxAppleSignIn::LoginWithAppleId(CredentialCallback onSuccess, ErrorCallback onError) {

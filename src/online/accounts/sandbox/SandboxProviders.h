@@ -52,6 +52,8 @@ public:
     std::string CurrentAccessToken() const override { return _account.Token(); }
     /// A small pattern that the account's name decides, a frame later.
     void GetPicture(std::string_view, std::function<void(const Platform::FacebookPictureResult&)> onDone) override;
+    /// Reaches nobody, and says so.
+    void AppRequest(std::string_view, std::string_view, std::function<void(const std::string&)> onDone) override;
     void LogOut() override { _account.SignOut(); }
 
 private:

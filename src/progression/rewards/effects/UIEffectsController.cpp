@@ -20,6 +20,9 @@ std::optional<Vector3> TargetOf(RewardType type) {
         const EnergyBarUI* bar = EnergyBarUI::FindActive();
         return bar != nullptr ? std::optional(frame.LocalPointOf(bar->Icon())) : std::nullopt;
     }
+    if (const auto& budget = UIEffectsController::Instance->BudgetIcon; budget && type == RewardType::Coin) {
+        return frame.LocalPointOf(*budget);
+    }
     if (type == RewardType::Coin || type == RewardType::Crystal) {
         const auto counters =
             CurrencyUI::FindActive(type == RewardType::Coin ? CurrencyType::Coins : CurrencyType::Gems);

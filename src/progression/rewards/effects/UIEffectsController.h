@@ -30,6 +30,8 @@ public:
 
     /// Effects hang here. It has the local frame of `UICamera`.
     Engine::Ref<Engine::Object> Parent;
+    /// Where coins land on a screen that shows a budget in place of the coin counter.
+    Engine::Ref<Engine::Transform> BudgetIcon;
 
 private:
     Engine::Routine Coroutine_Camera();

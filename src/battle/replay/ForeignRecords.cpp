@@ -1,0 +1,111 @@
+#include "battle/replay/ForeignRecords.h"
+
+#include "data/GameDataManager.h"
+#include "data/PersistentData.h"
+#include "ships/replay/BattleReplayRecorder.h"
+
+#include <set>
+
+namespace Quorvex::ForeignRecords {
+namespace {
+
+using Base::Error;
+using Base::Result;
+
+/// Far beyond any place, time or direction of a battle, and small enough to be squared.
+constexpr float LargestFigure = 10'000.0f;
+
+/// False for NaN.
+bool IsWithin(Vector3 vector, Vector3 limit) {
+    return glm::all(glm::lessThanEqual(glm::abs(vector), limit));
+}
+
+bool IsSane(Vector3 vector) {
+    return IsWithin(vector, Vector3(LargestFigure));
+}
+
+bool IsSane(const PositionData& sample) {
+    return IsSane(sample.p);
+}
+
+bool IsSane(const FTLInstruction& sample) {
+    return IsSane(sample.p.position) && IsSane(sample.p.direction);
+}
+
+/// Any target and any health can be played.
+bool IsSane(const TurretInstruction&) {
+    return true;
+}
+
+bool IsSane(const HealthChangeInstruction&) {
+    return true;
+}
+
+template <class T>
+bool AreSane(const TrackList<T>& tracks) {
+    const auto isPlayable = [](const auto& sample) {
+        return sample.t >= 0 && sample.t <= LargestFigure && IsSane(sample);
+    };
+    return std::ranges::all_of(tracks,
+                               [&](const auto& track) { return track && std::ranges::all_of(track->c, isPlayable); });
+}
+
+/// A loadout that is longer than the hull would be allowed more mass.
+bool FitsHull(const PlayerShipData& ship, const Catalogue& catalogue) {
+    const ShipData* hull = catalogue.FindTemplate(ship.TemplateID);
+    return hull != nullptr && ship.AssignedComponentIntegerIDs.size() <= hull->Fields.size() &&
+           std::ranges::find(catalogue.RangeValues, ship.MovementTactic, &ShipRangeTactics::RangeTactic) !=
+               catalogue.RangeValues.end();
+}
+
+Result<> CheckPlayer(const PlayerDataPublic* player) {
+    const Catalogue& catalogue = *GameDataManager::Instance;
+    const DataHolder& tables = PersistentData::Instance->DataHolder;
+    if (player == nullptr) {
+        return Error{"a player is missing"};
+    }
+    if (player->Level > std::ssize(tables.LevelExperience) ||
+        player->PlayerShips.size() > tables.ShipSlotPrices.size()) {
+        return Error{"a player has an unknown level or too many ships"};
+    }
+    if (!std::ranges::all_of(player->PlayerShips, [&](const auto& ship) { return FitsHull(*ship, catalogue); })) {
+        return Error{"a ship has an unknown hull or tactic, or more components than slots"};
+    }
+    if (!player->IsValid()) {
+        return Error{"a fleet is empty, or breaks the rules of building"};
+    }
+    const Vector3 board(catalogue.FleetGridWidth, catalogue.FleetGridHeight, catalogue.FleetGridHeight);
+    std::set<std::string_view> placed;
+    for (const ShipInFleetData& entry : player->PlayerFleeets.front()->ShipsList) {
+        if (!placed.insert(entry.ShipDataUniqueID).second || !IsWithin(entry.LocalPosition, board)) {
+            return Error{"a ship is placed twice, or off the board"};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Result<> CheckChallenge(const ChallengeRequestData& terms) {
+    if (terms.ResearchBudget <= 0 || terms.ShipsBudget <= 0) {
+        return Error{"a budget is missing"};
+    }
+    return CheckPlayer(terms.ChallengePlayer.get());
+}
+
+Result<> CheckReplay(const BattleReplayRecorder& record, std::string_view recorderID) {
+    for (const auto& side : {record.PlayerData, record.EnemyData}) {
+        if (Result<> check = CheckPlayer(side.get()); !check) {
+            return check;
+        }
+    }
+    if (record.EnemyData->PlayfabID != recorderID) {
+        return Error{"another player recorded it"};
+    }
+    if (!AreSane(record.md) || !AreSane(record.td) || !AreSane(record.hd) || !AreSane(record.fd)) {
+        return Error{"a track is missing or holds an impossible figure"};
+    }
+    return {};
+}
+
+} // namespace Quorvex::ForeignRecords
