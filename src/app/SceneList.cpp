@@ -12,14 +12,19 @@
 #include "engine/scene/Scenes.h"
 #include "online/accounts/LoginSceneManager.h"
 #include "progression/challenge/ChallengeSceneManager.h"
+#include "progression/research/ResearchTreeChallengeManager.h"
+#include "progression/tutorial/hints/Hints.h"
 
 namespace Quorvex {
 namespace {
 
 /// A scene that is loaded alone: it gets the message box and the prompts too.
-void AddScreen(Engine::Scenes& scenes, const char* name, Engine::Scenes::Builder build) {
-    scenes.Register(name, [build = std::move(build)] {
+void AddScreen(Engine::Scenes& scenes, const char* name, Engine::Scenes::Builder build, void (*addHints)() = nullptr) {
+    scenes.Register(name, [build = std::move(build), addHints] {
         build();
+        if (addHints != nullptr) {
+            addHints();
+        }
         BuildDialogs();
     });
 }
@@ -29,17 +34,19 @@ void AddScreen(Engine::Scenes& scenes, const char* name, Engine::Scenes::Builder
 void RegisterScenes(Engine::Scenes& scenes) {
     AddScreen(scenes, SceneNames::Splash, BuildSplashScene);
     AddScreen(scenes, SceneNames::Login, LoginSceneManager::BuildScene);
-    AddScreen(scenes, SceneNames::FleetEdit, FleetEditSceneManager::BuildScene);
     AddScreen(scenes, SceneNames::Challenge, ChallengeSceneManager::BuildScene);
     AddScreen(scenes, SceneNames::FleetEditChallenge, FleetEditSceneChallengeManager::BuildScene);
-    AddScreen(scenes, SceneNames::ShipShop, ShipShopManager::BuildScene);
+    AddScreen(scenes, SceneNames::FleetEdit, FleetEditSceneManager::BuildScene, AddFleetEditorHints);
+    AddScreen(scenes, SceneNames::ShipShop, ShipShopManager::BuildScene, AddShipShopHints);
     AddScreen(scenes, SceneNames::ShipShopChallenge, ShipShopManager_Challenge::BuildScene);
-    AddScreen(scenes, SceneNames::ShipEdit, ShipBuildManager::BuildScene);
+    AddScreen(scenes, SceneNames::Research, ResearchTreeManager::BuildScene, AddResearchHints);
+    AddScreen(scenes, SceneNames::ResearchChallenge, ResearchTreeChallengeManager::BuildScene);
+    AddScreen(scenes, SceneNames::ShipEdit, ShipBuildManager::BuildScene, AddShipEditorHints);
     AddScreen(scenes, SceneNames::ShipEditChallenge, ShipBuildChallengeManager::BuildScene);
     scenes.Register(SceneNames::Benchmark, BuildBenchmarkScene);
     AddScreen(scenes, SceneNames::TutorialStart, BuildTutorialScene);
     AddScreen(scenes, SceneNames::Battle, BuildBattleScene);
-    AddScreen(scenes, SceneNames::Fleet, FleetSceneManager::BuildScene);
+    AddScreen(scenes, SceneNames::Fleet, FleetSceneManager::BuildScene, AddHomeHints);
 }
 
 void LoadFirstScene(Engine::Scenes& scenes) {

@@ -5,6 +5,7 @@
 #include "tools/drive/CommandTable.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/FaultyBackend.h"
+#include "tools/drive/Pupil.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/StagedBattle.h"
 #include "tools/drive/Veteran.h"
@@ -62,6 +63,7 @@ void AddGameCommands(CommandTable& table) {
     table.Add("preference KEY TEXT", "stores a text among the player's preferences", SetPreference);
     table.Add("backend STATE [SECONDS]", "up, down, refuse, or slow (by default until requests time out)", SetBackend);
     AddAccountCommands(table);
+    AddTutorialCommands(table);
 }
 
 } // namespace Quorvex::Drive

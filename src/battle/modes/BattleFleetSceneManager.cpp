@@ -47,6 +47,9 @@ void BattleFleetSceneManager::CreateStarSystem() {
 
 void BattleFleetSceneManager::GameOver(Side winningPlayer) {
     QuestManager::UpdateEvent(QuestEventName::CompleteXBattles);
+    if (!TutorialTaskManager::Instance->IsComplete("AttackButton")) {
+        PrefsManager::SetFinishedTutorial(true);
+    }
     TutorialTaskManager::Instance->CompleteTasks("AttackButton");
     if (IsLocalSide(winningPlayer)) {
         const int reached = ++Records().PlayerData.ProgressLevel;

@@ -203,8 +203,9 @@ void FleetEditSceneManager::CreateFleet() {
     fleet->FleetName = ActiveFleet->FleetName;
 
     LoadingScreen::Instance->Show(0.0f, {}, true);
-    PlayfabManager::Instance->AddFleet(fleet, Engine::Guarded(this, [fleet] {
+    PlayfabManager::Instance->AddFleet(fleet, Engine::Guarded(this, [this, fleet] {
                                            FleetGrid::Instance->SaveFleetData(*fleet);
+OnFleetSave.Raise();
                                            PlayfabManager& client = *PlayfabManager::Instance;
                                            client.CreateOrReplacePlayerData_MongoDB(
                                                client.MyPlayFabID, Data().AllPlayerData->GetPlayerPublicDataJson());

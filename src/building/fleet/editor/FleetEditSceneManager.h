@@ -55,6 +55,8 @@ public:
     // In the order of the list; empty while it is being rebuilt.
     std::vector<Engine::Ref<UIShipCard>> UIShipCards;
     std::vector<Engine::Ref<BuyShipCard>> BuyShipCards;
+    /// The backend has taken the fleet.
+    Engine::Event<> OnFleetSave;
 
 protected:
     static constexpr int RebuildFrames = 3;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Quorvex::Drive {
+
+class CommandTable;
+class DrivenGame;
+
+/// A player who knows only what the tutorial's hints show.
+namespace Pupil {
+
+/// What the hint on the screen says; empty without one.
+std::string ReadHint();
+/// Does what that hint shows: drags as its hand does, or else taps its button, or else taps inside its frame.
+void FollowHint(DrivenGame& game);
+
+} // namespace Pupil
+
+void AddTutorialCommands(CommandTable& table);
+
+} // namespace Quorvex::Drive
