@@ -63,6 +63,7 @@ TEST(Content, NamesTheFileAndEntryOfAFault) {
         {"components.json", "\"ID\": 102", "\"Tier\"", "\"Teir\"", "Minigun: "},
         {"components.json", "", "\"ID\": 102", "\"ID\": 101", "Minigun: the ID 101 is taken"},
         {"components.json", "\"ID\": 102", "\"Level\": 2", "\"Level\": 40", "Minigun: no component of its category"},
+        {"components.json", "\"ID\": 109", "\"Level\": 8", "\"Level\": 7", "Minigun II: a fork must rejoin"},
         {"components.json", "\"ID\": 702", "\"Rector\"", "", "Fission Reactor II: a reactor needs the tag"},
         {"hulls.json", "\"Kestrel\"", "\"Engines\"", "\"Utility\"", "Kestrel: needs an Engines slot"},
         {"hulls.json", "\"Kestrel\"", "\"Width\": 1", "\"Width\": 2", "Kestrel: the starter hull must"},

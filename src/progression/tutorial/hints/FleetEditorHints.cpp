@@ -42,7 +42,7 @@ void BuildPlaceHint(const HintKit& kit) {
     TutorialHighlight& frame = HintKit::Frame(hint, nullptr, Shade::Light);
     auto& finder = HintKit::CatchPointer(frame).Add<Tutorial_ShipCardHighlight>(frame, NewShipCard);
     const TutorialCallout& callout =
-        TutorialCallout::Build(frame, Anchor::Bottom, "Drag the new ship onto the board, or it will stay at home.");
+        TutorialCallout::Build(frame, Anchor::Bottom, "Drag the new ship onto the grid, or it will stay at home.");
 
     Engine::Transform& place = Object::Create("NewShipPlace").GetTransform();
     hint.Add<TutorialEvents>().OnEnableEvent.Add(place, [&place] {
@@ -67,7 +67,7 @@ void AddFleetEditorHints() {
 }
 
 void AddShipShopHints() {
-    HintKit().PointAt("TutorialBuyShip", "Buy", Anchor::Left, "Buy this hull: you will arm it yourself in a moment.");
+    HintKit().PointAt("TutorialBuyShip", "Buy", Anchor::Bottom, "Buy this hull: you will arm it yourself in a moment.");
 }
 
 } // namespace Quorvex

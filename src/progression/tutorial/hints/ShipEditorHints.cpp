@@ -22,15 +22,16 @@ struct Lesson {
     const char* DragKey;
 };
 
+/// They fit what auto-equip then puts into the same slots, so that the player's work seems to stay.
 constexpr std::array Lessons{
     Lesson{"EquipReactors", FieldType::Utility, 0, ComponentCategory::Reactors,
-           "Tap this slot to add a reactor: nothing works without power.", "Drag the reactor onto the marked slot."},
+           "Tap this slot to add a reactor: nothing works without power.", "Drag the reactor onto the marked slot to fit it."},
     Lesson{"EquipThrusters", FieldType::Engines, 0, ComponentCategory::Engines,
-           "Tap the engine slot: thrusters carry the ship into range.", "Drag the thruster onto the marked slot."},
-    Lesson{"EquipDefence", FieldType::Utility, 1, ComponentCategory::Armor,
-           "Tap this slot to add armor, which soaks up enemy shells.", "Drag the armor onto the marked slot."},
-    Lesson{"EquipWeapons", FieldType::Weapon, 0, ComponentCategory::Ballistic,
-           "Tap a weapon slot, so that the ship can fight back.", "Drag the cannon onto the marked slot."},
+           "Tap the engine slot: thrusters carry the ship into range.", "Drag the thruster onto the marked slot to fit it."},
+    Lesson{"EquipDefence", FieldType::Utility, 2, ComponentCategory::Shields,
+           "Tap this slot to add a shield, which soaks up enemy beams.", "Drag the shield onto the marked slot to fit it."},
+    Lesson{"EquipWeapons", FieldType::Weapon, 0, ComponentCategory::Energy,
+           "Tap this weapon slot, so that the ship can fight back.", "Drag the laser onto the marked slot to fit it."},
 };
 
 constexpr const char* GaugesTask = "ShowPowerAndMassRequirement";
@@ -69,13 +70,17 @@ Engine::Event<>& BuildLesson(Object& parent, const Lesson& lesson) {
 
 /// Whatever the player has dropped where, this leaves a whole fit that can be saved. Gives the event of its end.
 Engine::Event<>& BuildAutoEquip(const HintKit& kit, Object& stage, ShipBuildManager& editor) {
-    TutorialHighlight& frame = HintKit::Frame(stage, &kit.Control("AutoEquip"), Shade::Blocking);
+    RectTransform& button = kit.Control("AutoEquip");
+    Object& price = button.GetObject().Get<ThemedButton>()->Price().GetObject();
+    TutorialHighlight& frame = HintKit::Frame(stage, &button, Shade::Blocking);
     TutorialCallout::Build(frame, Anchor::Left, "Tap Auto Equip to fill every slot: this time it is free.");
-    stage.Add<TutorialEvents>().OnEnableEvent.Add(editor, [&editor, &stage] {
+    stage.Add<TutorialEvents>().OnEnableEvent.Add(editor, [&editor, &stage, &price] {
+        price.SetActive(false);
         PersonalUtility::DelayByFrames([&editor] { editor.ClearSelectionTrigger(); }, 1, Engine::RectOf(stage));
     });
     Engine::Event<>& click = HintKit::CatchClick(frame);
     click.Add(&editor, &ShipBuildManager::Button_TutorialAutoEquip);
+    click.Add(price, [&price] { price.SetActive(true); });
     return click;
 }
 
