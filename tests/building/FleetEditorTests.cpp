@@ -217,7 +217,10 @@ TEST_F(FleetEditor, AnUnpoweredShipIsRed) {
 
 TEST_F(FleetEditor, TheSellButtonOnlyClearsTheShipDuringTheTutorial) {
     auto& tasks = TutorialTaskManager::Instance->TutorialTasks;
-    std::ranges::find(tasks, "PlaceShipsInFleet", &TutorialTaskData::ID)->Completed = false;
+    // With the task before it open too, no hint takes the first drop for the lesson's end.
+    for (const char* id : {"ShowPowerAndMassRequirement", "PlaceShipsInFleet"}) {
+        std::ranges::find(tasks, id, &TutorialTaskData::ID)->Completed = false;
+    }
     Open();
     Place(0, {0.5f, 1.5f});
     const auto sell = Engine::RectOf(*Card(0).GetObject().Root().FindDescendant("Sell")).ScreenRect().Center();

@@ -2,8 +2,8 @@
 
 #include "core/framework/PersonalUtility.h"
 #include "core/loading/LoadingScreen.h"
-#include "engine/input/Screen.h"
 #include "core/ui/Kit.h"
+#include "engine/input/Screen.h"
 #include "progression/tutorial/overlays/TutorialCallout.h"
 #include "progression/tutorial/overlays/TutorialHighlight.h"
 #include "progression/tutorial/overlays/TutorialMarkers.h"

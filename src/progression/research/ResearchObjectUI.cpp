@@ -26,11 +26,10 @@ void AnnounceResearch(const ShipComponentData& component) {
 }
 
 void OfferShop() {
-    Prompt::Instance->Show(
-        Localization::GetText("Not enough currency!"),
-        Localization::GetText("You don't have enough currency!") + "\n" +
-            Localization::GetText("Visit the shop to buy more?"),
-        [] { SceneLoader::LoadScene(SceneNames::Shop); });
+    Prompt::Instance->Show(Localization::GetText("Not enough currency!"),
+                           Localization::GetText("You don't have enough currency!") + "\n" +
+                               Localization::GetText("Visit the shop to buy more?"),
+                           [] { SceneLoader::LoadScene(SceneNames::Shop); });
 }
 
 } // namespace

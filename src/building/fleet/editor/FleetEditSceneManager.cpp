@@ -205,7 +205,7 @@ void FleetEditSceneManager::CreateFleet() {
     LoadingScreen::Instance->Show(0.0f, {}, true);
     PlayfabManager::Instance->AddFleet(fleet, Engine::Guarded(this, [this, fleet] {
                                            FleetGrid::Instance->SaveFleetData(*fleet);
-OnFleetSave.Raise();
+                                           OnFleetSave.Raise();
                                            PlayfabManager& client = *PlayfabManager::Instance;
                                            client.CreateOrReplacePlayerData_MongoDB(
                                                client.MyPlayFabID, Data().AllPlayerData->GetPlayerPublicDataJson());

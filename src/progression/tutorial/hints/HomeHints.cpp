@@ -33,8 +33,7 @@ void AddHomeHints() {
                 "Open your fleet: your new hull is still empty.");
     kit.PointAt("FleetEditButton_PlaceShips", "EditFleet", Anchor::Top,
                 "Open your fleet: your new ship still needs its place.");
-    kit.PointAt("AttackButton", "AttackButton", Anchor::Top,
-                "Attack now: every victory earns coins and experience.");
+    kit.PointAt("AttackButton", "AttackButton", Anchor::Top, "Attack now: every victory earns coins and experience.");
     kit.PointAt("LevelUp_lvl2", "AttackButton", Anchor::Top, "Keep battling: level 2 opens research.", Shade::None);
     PointAtTab(kit, "ResearchMenu", "ResearchTab", "Open Research to get better components for your ships.");
     kit.PointAt("LevelUp_lvl3", "AttackButton", Anchor::Top, "Battle on to level 3, which opens the star map.",
@@ -51,8 +50,7 @@ void AddResearchHints() {
     row.SetPivot(line.Pivot()).SetSizeDelta(line.SizeDelta()).Add<TutorialResearchHighlight>();
     TutorialCallout::Build(HintKit::Frame(hint, &row, Shade::None, {-8.0f, 0.0f}), Anchor::Bottom,
                            "Unlock a component that shows a price, and all your ships can fit it.");
-    HintKit::CompleteOn(kit.Find<ResearchComponentInfo>().OnBought, hint,
-                        {"BuyResearch"});
+    HintKit::CompleteOn(kit.Find<ResearchComponentInfo>().OnBought, hint, {"BuyResearch"});
 }
 
 } // namespace Quorvex

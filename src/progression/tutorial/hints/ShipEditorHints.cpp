@@ -25,11 +25,14 @@ struct Lesson {
 /// They fit what auto-equip then puts into the same slots, so that the player's work seems to stay.
 constexpr std::array Lessons{
     Lesson{"EquipReactors", FieldType::Utility, 0, ComponentCategory::Reactors,
-           "Tap this slot to add a reactor: nothing works without power.", "Drag the reactor onto the marked slot to fit it."},
+           "Tap this slot to add a reactor: nothing works without power.",
+           "Drag the reactor onto the marked slot to fit it."},
     Lesson{"EquipThrusters", FieldType::Engines, 0, ComponentCategory::Engines,
-           "Tap the engine slot: thrusters carry the ship into range.", "Drag the thruster onto the marked slot to fit it."},
+           "Tap the engine slot: thrusters carry the ship into range.",
+           "Drag the thruster onto the marked slot to fit it."},
     Lesson{"EquipDefence", FieldType::Utility, 2, ComponentCategory::Shields,
-           "Tap this slot to add a shield, which soaks up enemy beams.", "Drag the shield onto the marked slot to fit it."},
+           "Tap this slot to add a shield, which soaks up enemy beams.",
+           "Drag the shield onto the marked slot to fit it."},
     Lesson{"EquipWeapons", FieldType::Weapon, 0, ComponentCategory::Energy,
            "Tap this weapon slot, so that the ship can fight back.", "Drag the laser onto the marked slot to fit it."},
 };
@@ -62,9 +65,8 @@ Engine::Event<>& BuildLesson(Object& parent, const Lesson& lesson) {
 
     HintKit::SwitchOn(slot.OnClickEvent, tap, drag);
     // The drop that ended the last lesson goes on to select its card, which would dim this slot.
-    slotRect.Add<TutorialEvents>().OnEnableEvent.Add(slot, [&slot] {
-        PersonalUtility::DelayByFrames([&slot] { slot.DeactivateSelectedComponent(); }, 1, slot);
-    });
+    slotRect.Add<TutorialEvents>().OnEnableEvent.Add(
+        slot, [&slot] { PersonalUtility::DelayByFrames([&slot] { slot.DeactivateSelectedComponent(); }, 1, slot); });
     return slot.OnSlotEquipEvent;
 }
 
@@ -91,8 +93,8 @@ void BuildGaugesAndSave(const HintKit& kit, TutorialDisabler& disabler) {
     Object& save = HintKit::Stage(hint, "Finish");
 
     TutorialHighlight& frame = HintKit::Frame(gauges, &kit.Control("Gauges"), Shade::Blocking);
-    const TutorialCallout& callout = TutorialCallout::Build(
-        frame, Anchor::Left, "Keep power and mass within their rings, or the ship cannot fly.");
+    const TutorialCallout& callout =
+        TutorialCallout::Build(frame, Anchor::Left, "Keep power and mass within their rings, or the ship cannot fly.");
     ThemedButton& next = Kit::Button(callout.Bubble().SetWidth(880.0f), "HintNext", "Next");
     next.GetRect().SetSize({184.0f, Theme::SmallControl});
     HintKit::SwitchOn(next.OnClick, gauges, save);
