@@ -209,6 +209,22 @@ TEST_F(Opponents, EveryFleetThatTheCommandPointsAllowFitsTheGrid) {
     EXPECT_EQ(misfits, 0);
 }
 
+TEST_F(Opponents, DrawsACopyOfEachHullOfASizeClass) {
+    std::set<std::string> expected;
+    for (const auto& [hull] : Content().ShipTemplates) {
+        if (hull.SizeClass == 2) {
+            expected.insert(hull.TemplateID);
+        }
+    }
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 100; ++draw) {
+        drawn.insert(Configurator::GetShipData(2)->TemplateID);
+    }
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(Configurator::GetShipData(2)->Name, "New Ship");
+    EXPECT_FALSE(Configurator::GetShipData(99));
+}
+
 TEST_F(Opponents, AWeakBotLeavesOutItsLastHullOnlyOfThreeOrMore) {
     Content().ShipTemplates = {{Starter()}};
     const auto shipsFor = [](int hulls, BotStrength strength) {

@@ -27,6 +27,9 @@ TEST(Content, ShipsWithAFullCatalogue) {
     EXPECT_GE(content.ShipTemplates.size(), 12u);
     EXPECT_GE(content.ShipComponents.size(), 90u);
     EXPECT_EQ(content.Tables.LevelExperience.size(), 20u);
+    EXPECT_EQ(content.Tables.ShipUpgradeStats.size(), 5u);
+    EXPECT_EQ(content.Tables.DailyLoginRewards.size(), 7u);
+    EXPECT_GE(content.Avatars.size(), 12u);
     for (const std::string& file : {content.NamesJsonFile, content.ShipNameJsonFile}) {
         EXPECT_GE(Base::FromJsonText<std::set<std::string>>(file)->size(), 200u);
     }

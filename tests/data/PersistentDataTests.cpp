@@ -2,9 +2,11 @@
 #include "core/loading/SceneNames.h"
 #include "core/startup/InitializationController.h"
 #include "core/ui/dialogs/InfoBox.h"
+#include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
 #include "data/records/WorldLevelData.h"
+#include "engine/ui/Sprite.h"
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
 #include "platform/notifications/DesktopNotifications.h"
@@ -158,6 +160,25 @@ TEST_F(RunState, TheWorldCacheIsDroppedOnlyWhenAnOlderVersionWroteIt) {
     ASSERT_TRUE(Folder().Write("/worldData.dat", "AAAA"));
     EXPECT_FALSE(Data().GetSavedWorldData("worldData"));
     EXPECT_TRUE(Folder().Exists("/worldData.dat"));
+}
+
+TEST_F(RunState, ANewProfilePictureReplacesTheCachedOneAndAnUnknownCountryHasTheDefaultFlag) {
+    const auto flag = GameDataManager::GetReference<const Engine::Sprite>(nullptr, "Flags/fr");
+    Data().SetProfilePicture(flag->Texture);
+    const auto first = Data().ProfilePictureSprite;
+    Data().SetProfilePicture(flag->Texture);
+    EXPECT_NE(Data().ProfilePictureSprite, first);
+    EXPECT_EQ(GameDataManager::Instance->DownloadedProfilePictures.at("ADA"), Data().ProfilePictureSprite);
+
+    int detections = 0;
+    Links().DetectCountryCode = [&] { return Count(detections); };
+    Data().SetFlag("FR");
+    EXPECT_EQ(Data().CountryFlag, flag);
+    Data().SetFlag("??");
+    Data().SetFlag("");
+    EXPECT_EQ(Data().CountryFlag, Data().DefaultFlag);
+    EXPECT_EQ(Profile().CountryCode, "??");
+    EXPECT_EQ(detections, 1);
 }
 
 TEST_F(RunState, PreferencesAreSavedAtOnceAndGoWithThePlayer) {

@@ -1,6 +1,8 @@
 #include "base/Guid.h"
+#include "base/Log.h"
 #include "core/GameLinks.h"
 #include "data/PrefsManager.h"
+#include "data/ReferenceHolder.h"
 #include "data/ScriptVersionConvertor.h"
 #include "engine/ui/Sprite.h"
 #include "platform/DataFolder.h"
@@ -206,6 +208,29 @@ TEST_F(RecordsInGame, StartReadsTheNamesThePastOpponentsAndTheStreak) {
     EXPECT_EQ(Content().PastOpponents.size(), 30u);
     Content().AddPastOpponent("new");
     EXPECT_EQ(*folder.Read("/opCache.dat"), R"(["new"])");
+}
+
+TEST_F(RecordsInGame, AListOfNamesThatDoesNotParseStaysEmpty) {
+    Game().Errors().Announce("list of names cannot be read", true);
+    Content().NamesJsonFile = R"(["Ada" "Bo"])";
+    RunFrames();
+    EXPECT_TRUE(Content().Usernames.empty());
+    EXPECT_FALSE(Content().ShipNames.empty());
+}
+
+TEST_F(RecordsInGame, ConfigurationHoldersGiveTheFirstMatchAndCanBePrinted) {
+    const auto config = Base::FromJsonText<ValueConfig>(R"({"Datas":[{"ID":"a","Value":1},{"ID":"a","Value":2}]})");
+    EXPECT_EQ(config->GetValue("a", 9), 1);
+    EXPECT_EQ(config->GetValue("A", 9), 9);
+
+    auto& references = Engine::Object::Create("References").Add<ReferenceHolder>();
+    references.BotShipsHolders = Content().BotShipsHolders;
+    references.BotFleets = Content().BotFleets;
+    const Base::Log::Subscription listener([this](auto, std::string_view line) { Calls.emplace_back(line); });
+    references.BotShipsHolders[0].PrintJSON();
+    references.BotFleets[0].PrintJSON();
+    EXPECT_THAT(Calls, ElementsAre(Base::ToJsonText(Content().BotShips[0]),
+                                   Base::ToJsonText(Content().BotFleets[0].fleetConfiguration)));
 }
 
 TEST_F(RecordsInGame, EverySharedPictureLoads) {

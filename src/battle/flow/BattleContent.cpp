@@ -17,6 +17,34 @@ const FleetConfigurationData* RequireFleet(ContentReader& reader, const GameCont
                                                                                      : nullptr;
 }
 
+bool CarriesFighters(const GameContent& content, const PlayerShipData& build) {
+    return std::ranges::any_of(build.AssignedComponentIntegerIDs, [&](int id) {
+        const ShipComponentData* component = content.FindComponent(id);
+        const auto has = [component](Stats stat) { return component->GetStat(stat) > 0; };
+        return component &&
+               (has(Stats::FighterBallisticDps) || has(Stats::FighterEnergyDps) || has(Stats::FighterMissilesDps));
+    });
+}
+
+void CheckTutorialFleets(ContentReader& reader, const GameContent& content, const std::string& playerFleet,
+                         const std::string& enemyFleet) {
+    const FleetConfigurationData* player = RequireFleet(reader, content, "Tutorial", playerFleet);
+    const FleetConfigurationData* enemy = RequireFleet(reader, content, "Tutorial", enemyFleet);
+    if (!player || !enemy) {
+        return;
+    }
+    reader.Require(player->ShipsList.size() >= 2, "Tutorial", "the player needs two ships or more");
+    for (const auto& build : content.BotShips) {
+        const auto isIn = [&](const FleetConfigurationData& fleet) {
+            return std::ranges::count(fleet.ShipsList, build->UniqueID, &ShipInFleetData::ShipDataUniqueID) > 0;
+        };
+        if (isIn(*player) || isIn(*enemy)) {
+            reader.Require(!CarriesFighters(content, *build), "Tutorial", "\"{}\" may carry no fighter bay",
+                           build->UniqueID);
+        }
+    }
+}
+
 void CheckBenchmark(ContentReader& reader, const GameContent& content, const BattleContent::BenchmarkScene& scene) {
     reader.Require(scene.Fleets.size() == 2, "Benchmark", "needs two fleets");
     const auto isBenchmarkShip = [&](const ShipInFleetData& entry) { return entry.ShipDataUniqueID == scene.Ship; };
@@ -40,8 +68,7 @@ void BattleContent::Load(ContentReader& reader, GameContent& content) {
     const auto runs = [](const SpeedStep& step) { return step.Value > 0.0f; };
     reader.Require(!file.FastForward.empty() && std::ranges::all_of(file.FastForward, runs), "FastForward",
                    "needs steps above 0");
-    RequireFleet(reader, content, "Tutorial", file.Tutorial.PlayerFleet);
-    RequireFleet(reader, content, "Tutorial", file.Tutorial.EnemyFleet);
+    CheckTutorialFleets(reader, content, file.Tutorial.PlayerFleet, file.Tutorial.EnemyFleet);
     reader.Require(!file.Tutorial.InitialDialog.empty() && !file.Tutorial.EndingDialog.empty(), "Tutorial",
                    "each dialog needs a line");
     CheckBenchmark(reader, content, file.Benchmark);

@@ -123,6 +123,7 @@ void CheckShop(const DataHolder& tables, ContentReader& content) {
         content.Require(pack.Tier >= 1 && tiers.insert(pack.Tier).second, pack.StoreID,
                         "the Tier {} is taken or below 1", pack.Tier);
     }
+    content.Require(tiers.empty() || tiers.contains(1), "ShopItemsCoins", "the Tiers must start at 1");
 }
 
 } // namespace

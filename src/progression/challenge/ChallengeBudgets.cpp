@@ -20,8 +20,8 @@ void CheckBands(ContentReader& reader, std::string_view list, const std::vector<
 
 int CheapestHullPrice(const GameContent& content) {
     int cheapest = std::numeric_limits<int>::max();
-    for (const TemplateShipStatsData& stats : content.Tables.TemplateShipStats) {
-        cheapest = std::min(cheapest, stats.CoinPrice);
+    for (const auto& [hull] : content.ShipTemplates) {
+        cheapest = std::min(cheapest, content.Tables.FindTemplateStats(hull.TemplateID)->CoinPrice);
     }
     return cheapest;
 }

@@ -4,6 +4,7 @@
 #include "data/GameDataManager.h"
 #include "data/records/ContentReader.h"
 #include "engine/assets/Assets.h"
+#include "ships/components/ComponentCheck.h"
 
 namespace Quorvex {
 
@@ -26,13 +27,7 @@ void ComponentTemplates::Register(ContentReader& content) {
             }
         }
     }
-    GameDataManager::AddContentLoader([ids](ContentReader& reader, const GameContent& game) {
-        reader.Concerning("catalogue/components.json");
-        for (const ShipComponentData& component : game.ShipComponents) {
-            reader.Require(ids.contains(component.ComponentPrefab), component.Name, "there is no template named {}",
-                           component.ComponentPrefab);
-        }
-    });
+    GameDataManager::AddContentLoader(CheckComponentTemplates);
 }
 
 Base::Result<> ComponentTemplates::ReadValues(const Base::Json& entry, ShipComponent& values) {
