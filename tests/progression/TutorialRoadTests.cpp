@@ -39,8 +39,6 @@ TEST_F(TutorialRoad, QuittingAtAnyHintNeverStrandsThePlayer) {
             Game().Restart();
         } else if (Says(hint, "Open the map")) {
             break;
-        } else if (Says(hint, "Unlock a component")) {
-            Play("tap Minigun\n tap Unlock\n wait-for Minigun/Bought\n tap FleetTab");
         } else {
             Pupil::FollowHint(Game());
         }

@@ -208,6 +208,8 @@ RectTransform& ResearchTreeManager::BuildLayout(Engine::Template<ResearchObjectU
     Kit::Fill(strip, "Edge", Theme::Line).GetRect().DockBottom(Theme::LineWidth);
     _CategoryScrollRect = Kit::Box(strip, "Strip").Stretch({GutterWidth, 0.0f, 0.0f, 0.0f}).Add<Engine::ScrollRect>();
     _CategoryObjHolder = BuildStrip(*_CategoryScrollRect, Engine::ScrollAxes::Horizontal);
+    RectTransform& track = Kit::Box(strip, "Track").DockBottom(6.0f, {GutterWidth, 0.0f, Theme::Gap, 0.0f});
+    _CategoryScrollRect->Thumb = Kit::Fill(track, "Thumb", Theme::Cyan.WithAlpha(0.7f)).GetRect();
     // The strip only follows the tree.
     strip.Add<Engine::CanvasGroup>().BlocksRaycasts = false;
 

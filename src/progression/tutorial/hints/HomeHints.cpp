@@ -50,7 +50,13 @@ void AddResearchHints() {
     row.SetPivot(line.Pivot()).SetSizeDelta(line.SizeDelta()).Add<TutorialResearchHighlight>();
     TutorialCallout::Build(HintKit::Frame(hint, &row, Shade::None, {-8.0f, 0.0f}), Anchor::Bottom,
                            "Unlock a component that shows a price, and all your ships can fit it.");
-    HintKit::CompleteOn(kit.Find<ResearchComponentInfo>().OnBought, hint, {"BuyResearch"});
+    Engine::Event<>& bought = kit.Find<ResearchComponentInfo>().OnBought;
+    HintKit::CompleteOn(bought, hint, {"BuyResearch"});
+
+    Engine::Object& wayBack = HintKit::Stage(kit.Hint("LevelUp_lvl3"), "WayBack");
+    TutorialCallout::Build(HintKit::Frame(wayBack, &kit.Control("FleetTab"), Shade::None, TabPadding), Anchor::Top,
+                           "Return to your fleet to fit your new component and fight on.");
+    bought.Add(wayBack, [&wayBack] { wayBack.SetActive(true); });
 }
 
 } // namespace Quorvex
