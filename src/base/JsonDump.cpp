@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace Base {
@@ -80,11 +81,19 @@ private:
         }
     }
 
+    /// Moves the leading ASCII characters that need no escape, all at once.
+    void CopyPlainRun(std::string_view& text) {
+        const auto isPlain = [](char byte) { return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\'; };
+        const auto length = static_cast<std::size_t>(std::ranges::find_if_not(text, isPlain) - text.begin());
+        Text.append(text.data(), length);
+        text.remove_prefix(length);
+    }
+
     void PrintString(std::string_view text) {
         constexpr std::u32string_view Escaped = U"\"\\\b\f\n\r\t";
         constexpr std::string_view Escapes = "\"\\bfnrt";
         Text += '"';
-        while (!text.empty()) {
+        for (CopyPlainRun(text); !text.empty(); CopyPlainRun(text)) {
             const char32_t character = Utf8::Take(text);
             if (const std::size_t index = Escaped.find(character); index != Escaped.npos) {
                 Text += '\\';

@@ -117,9 +117,11 @@ public:
 
     void Send(HttpRequest request, Callback onDone) override {
         auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onDone));
-        const std::lock_guard lock(_mutex);
-        _queued.push_back(std::move(transfer));
-        ++_unfinished;
+        {
+            const std::lock_guard lock(_mutex);
+            _queued.push_back(std::move(transfer));
+            ++_unfinished;
+        }
         curl_multi_wakeup(_multi);
     }
 
@@ -161,11 +163,14 @@ private:
         curl_multi_remove_handle(_multi, handle);
         const auto transfer = std::ranges::find(_running, handle, &Transfer::Handle);
         (*transfer)->Finish(outcome);
-        const std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex);
         _finished.push_back(std::move(*transfer));
         _running.erase(transfer);
-        --_unfinished;
-        _onFinished.notify_all();
+        if (--_unfinished == 0) {
+            // A waiter that is woken under the lock would only fall asleep on it again.
+            lock.unlock();
+            _onFinished.notify_all();
+        }
     }
 
     CURLM* _multi = nullptr;

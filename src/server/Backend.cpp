@@ -69,14 +69,13 @@ public:
     }
 
     void Submit(WireRequest request, ReplyHandler onReply) {
-        {
-            const std::scoped_lock lock(_mutex);
-            ++_unanswered;
-        }
-        Step first = [this, request = std::move(request)](Context& context) {
-            return _handler.Handle(context, request);
-        };
-        _steps.Add({.Next = std::move(first), .OnReply = std::move(onReply)});
+        _steps.Add(Admit(std::move(request), std::move(onReply)));
+    }
+
+    void ServeHere(WireRequest request, ReplyHandler onReply) {
+        std::vector<Job> jobs;
+        jobs.push_back(Admit(std::move(request), std::move(onReply)));
+        Serve(jobs);
     }
 
     void WaitUntilIdle() {
@@ -85,6 +84,15 @@ public:
     }
 
 private:
+    Job Admit(WireRequest request, ReplyHandler onReply) {
+        Step first = [this, request = std::move(request)](Context& context) {
+            return _handler.Handle(context, request);
+        };
+        const std::scoped_lock lock(_mutex);
+        ++_unanswered;
+        return {.Next = std::move(first), .OnReply = std::move(onReply)};
+    }
+
     Context MakeContext() {
         return {_store, _catalogue, _catalogue.Tables, _options, _addresses, _options.Clock->Now()};
     }
@@ -102,14 +110,19 @@ private:
 
     void ServeSteps() {
         for (auto jobs = _steps.Take(MaxStepsPerCommit); !jobs.empty(); jobs = _steps.Take(MaxStepsPerCommit)) {
-            RunInOneTransaction(jobs);
-            for (Job& job : jobs) {
-                PassOn(std::move(job));
-            }
+            Serve(jobs);
+        }
+    }
+
+    void Serve(std::vector<Job>& jobs) {
+        RunInOneTransaction(jobs);
+        for (Job& job : jobs) {
+            PassOn(std::move(job));
         }
     }
 
     void RunInOneTransaction(std::vector<Job>& jobs) {
+        const std::scoped_lock lock(_storeMutex);
         try {
             Context context = MakeContext();
             _store.Database.Begin();
@@ -176,6 +189,7 @@ private:
     const FileAddresses _addresses;
     const RequestHandler _handler;
     Store _store;
+    std::mutex _storeMutex;
 
     WorkQueue<Job> _steps;
     WorkQueue<Job> _slowWork;
@@ -192,6 +206,10 @@ Backend::~Backend() = default;
 
 void Backend::Submit(WireRequest request, ReplyHandler onReply) {
     _worker->Submit(std::move(request), std::move(onReply));
+}
+
+void Backend::ServeHere(WireRequest request, ReplyHandler onReply) {
+    _worker->ServeHere(std::move(request), std::move(onReply));
 }
 
 WireReply Backend::Handle(WireRequest request) {

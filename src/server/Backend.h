@@ -23,6 +23,10 @@ public:
     /// `onReply` runs once, on the backend's thread, and must be quick.
     void Submit(Protocol::WireRequest request, ReplyHandler onReply);
 
+    /// For a caller with nothing else to do: works on the calling thread, which saves waking another and being woken.
+    /// `onReply` has run on return, unless a password has to be hashed; then it runs as for `Submit`.
+    void ServeHere(Protocol::WireRequest request, ReplyHandler onReply);
+
     /// Submits and waits for the reply.
     Protocol::WireReply Handle(Protocol::WireRequest request);
 

@@ -130,13 +130,14 @@ TEST_F(BackendClient, AServerThatNeverAnswersCountsAsALostConnection) {
     getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
     Options.ServerUrl = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
     StartWithManagers();
-    CountLostConnections();
+    GameLinks::Get().OpenConnectivityBox.AddUnowned([this] { ++LostConnections; });
 
     PlayfabManager::CreateOnline().SpendEnergy(2, Note("paid"), Note("refused"));
     Client().GetCurrencies(Note("read"));
     Game().WaitUntil([&] { return LostConnections == 1; }, "the time-out");
     close(silent);
     Drain();
+    Play("wait-text \"No connection\"");
     EXPECT_EQ(LostConnections, 2) << "the next call ran, and found the server down";
     EXPECT_TRUE(Heard.empty());
 }

@@ -63,6 +63,7 @@ TEST_F(Arena, OpeningABattleIsPaidForAndNamesTheRealOpponent) {
     const TestPlayer eve = Join("Eve");
     PlayerDataPublic forged = eve.Public();
     forged.PlayfabID = ada.Id;
+    forged.Level = std::numeric_limits<int>::max();
     eve.Save(UserDataKey::PlayerDataPublic, forged);
     ada.Edit([](PlayerData& player) { player.BattleEnergy = 1; });
 
@@ -71,7 +72,7 @@ TEST_F(Arena, OpeningABattleIsPaidForAndNamesTheRealOpponent) {
     const InitializeArenaBattleResult opened = ada.Run(InitializeArenaBattleArguments{eve.Id});
     EXPECT_EQ(opened.battleEnergy, 0);
     EXPECT_THAT(*Base::FromJsonText<PlayerDataPublic>(opened.data),
-                FieldsAre(eve.Id, "Eve", _, _, 1, SizeIs(2), SizeIs(1)));
+                FieldsAre(eve.Id, "Eve", _, _, std::ssize(Tables.LevelExperience), SizeIs(2), SizeIs(1)));
 
     EXPECT_TRUE(ada.IsRefused(InitializeArenaBattleArguments{eve.Id}));
     EXPECT_TRUE(ada.IsRefused(InitializeArenaBattleCrystalsArguments{eve.Id, 0}));

@@ -146,6 +146,9 @@ TEST_F(Functions, AShipIsBoughtUpgradedPlacedAndSold) {
     const int fitPrice = Tables.AutoEquipSlotPrice * static_cast<int>(Catalogue.FindTemplate("Dart")->Fields.size());
     const int researchPrice = Catalogue.FindComponent(102)->GetPrice(Tables);
     EXPECT_EQ(Ada.Run(BuyShipUpgradeArguments{TestPlayer::Ship("new", 1), upgradePrice}).coins, coins -= upgradePrice);
+    // What a client sends that never got that answer.
+    EXPECT_EQ(Ada.Run(BuyShipUpgradeArguments{TestPlayer::Ship("new", 1), upgradePrice}).coins, coins);
+    Ada.Run(AddShipArguments{TestPlayer::Ship("new", 0)});
     EXPECT_EQ(Ada.Run(AutoEquipArguments{fitPrice}).coins, coins -= fitPrice);
     EXPECT_EQ(Ada.Run(BuyResearchArguments{researchPrice, 102}).currencyValue, coins -= researchPrice);
     EXPECT_EQ(Ada.Run(BuyResearchArguments{researchPrice, 102}).currencyValue, coins);

@@ -75,6 +75,8 @@ TEST_F(Http, HostileRequestsAreRefusedOnBothLinesAndChangeNothing) {
     const std::string run = "ExecuteCloudScript";
     const std::string gift = Function("AddRewards", R"({"coins": 5})");
     const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    const std::string farFleet = R"({"PlayerFleeets": [{"ShipsList": [{"LocalPosition": {"x": -3e38}}]}]})";
+    const std::string longName = fmt::format(R"({{"PlayerShips": [{{"Name": "{}"}}]}})", std::string(50'000, 'W'));
     const std::vector<Hostile> cases = {
         {run, gift, "NotLoggedIn", ""},
         {run, gift, "NotLoggedIn", bob.Id},
@@ -103,6 +105,8 @@ TEST_F(Http, HostileRequestsAreRefusedOnBothLinesAndChangeNothing) {
         {"UpdateUserData", Write("Secrets", "1"), "NotAllowed"},
         {"UpdateUserData", Write("PlayerData", R"({"Coins": "many"})"), "InvalidParams"},
         {"UpdateUserData", Write("PlayerDataPublic", deep), "InvalidParams"},
+        {"UpdateUserData", Write("PlayerDataPublic", farFleet), "InvalidParams"},
+        {"UpdateUserData", Write("PlayerDataPublic", longName), "InvalidParams"},
         {"UpdateUserData", Write("TutorialData", "[]" + std::string(200'000, ' ')), "RequestTooLarge"},
         {"UpdateUserTitleDisplayName", R"({"DisplayName": "two\nlines"})", "InvalidParams"},
         {"LoginWithAndroidDeviceID", R"({"CreateAccount": true})", "InvalidParams"},

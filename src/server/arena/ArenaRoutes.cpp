@@ -21,14 +21,16 @@ constexpr ScoreChanges Victory{.Opponent = -1, .Own = 8};
 constexpr ScoreChanges Defeat{.Opponent = 3, .Own = -3};
 
 /// An opponent who has no record, such as a house opponent, comes without ships; the client generates a fleet.
-PlayerDataPublic OpponentRecord(Store& store, const PlayerRow& opponent) {
+PlayerDataPublic OpponentRecord(Context& context, const PlayerRow& opponent) {
+    Store& store = context.Store;
     PlayerDataPublic record{.CountryCode = opponent.Country.value_or(""),
                             .AvatarID = opponent.Avatar.value_or(""),
-                            .Level =
-                                std::max(1, store.Statistics.Find(opponent.Key, StatisticsClass::Level).value_or(1))};
+                            .Level = store.Statistics.Find(opponent.Key, StatisticsClass::Level).value_or(1)};
     if (PublicRecord::Exists(store, opponent.Key)) {
         record = *PublicRecord(store, opponent.Key);
     }
+    // The level is the opponent's own word, and the caller's game looks it up in the tables.
+    record.Level = std::max(1, std::min(record.Level, static_cast<int>(context.Tables.LevelExperience.size())));
     record.PlayfabID = opponent.Id;
     record.PlayerName = opponent.DisplayName.value_or(record.PlayerName);
     return record;
@@ -39,7 +41,7 @@ std::string OpenBattle(Context& context, std::string_view opponentId) {
     const PlayerKey opponent = Required(context.Store.Players.FindById(opponentId), "There is no such opponent.");
     Require(opponent != context.Caller, "You cannot fight yourself.");
     context.Store.Arena.OpenPass(context.Caller, opponent);
-    return Base::ToJsonText(OpponentRecord(context.Store, context.Store.Players.Get(opponent)));
+    return Base::ToJsonText(OpponentRecord(context, context.Store.Players.Get(opponent)));
 }
 
 InitializeArenaBattleResult InitializeArenaBattle(Context& context, const InitializeArenaBattleArguments& arguments) {

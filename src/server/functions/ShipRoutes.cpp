@@ -26,15 +26,19 @@ PlayerShipData& OwnedShip(const PlayerDataPublic& player, std::string_view shipI
     return *ship;
 }
 
-/// Stores a new build of an owned ship, which must stand `levelsGained` above the old one.
-void ReplaceBuild(Context& context, const PlayerShipData& build, int levelsGained) {
+/// Stores a new build of an owned ship, at most `levelsOnOffer` above the old one, and tells whether its level rose.
+/// A client that lost the answer to an upgrade is behind: it keeps the level that it paid for.
+bool ReplaceBuild(Context& context, const PlayerShipData& build, int levelsOnOffer) {
     PublicRecord profile(context);
     PlayerShipData& ship = OwnedShip(*profile, build.UniqueID, build.TemplateID);
-    Require(context.Tables.HasShipLevel(build.ShipLevel) && build.ShipLevel - levelsGained == ship.ShipLevel,
+    const int oldLevel = ship.ShipLevel;
+    Require(context.Tables.HasShipLevel(build.ShipLevel) && build.ShipLevel - levelsOnOffer <= oldLevel,
             "The ship's level is wrong.");
     ship = build;
+    ship.ShipLevel = std::max(oldLevel, build.ShipLevel);
     RequireBounded(*profile);
     profile.Save();
+    return build.ShipLevel > oldLevel;
 }
 
 SellShipResult SellShip(Context& context, const SellShipArguments& arguments) {
@@ -93,11 +97,12 @@ BuyResearchResult BuyResearch(Context& context, const BuyResearchArguments& argu
 }
 
 BuyShipUpgradeResult BuyShipUpgrade(Context& context, const BuyShipUpgradeArguments& arguments) {
-    ReplaceBuild(context, arguments.playerShipData, 1);
     PrivateRecord player(context);
-    Charge(player->Coins, arguments.price,
-           context.Tables.GetUpgradeStats(arguments.playerShipData.ShipLevel).CoinPrice);
-    player.Save();
+    if (ReplaceBuild(context, arguments.playerShipData, 1)) {
+        Charge(player->Coins, arguments.price,
+               context.Tables.GetUpgradeStats(arguments.playerShipData.ShipLevel).CoinPrice);
+        player.Save();
+    }
     return {.coins = player->Coins};
 }
 

@@ -9,6 +9,15 @@ namespace {
 constexpr std::size_t MaxShips = 100;
 constexpr std::size_t MaxFleets = 10;
 constexpr std::size_t MaxSlotsPerShip = 100;
+constexpr std::size_t MaxTextBytes = 256;
+/// Several times the largest grid. From much further out, a ship could not be reached or even drawn.
+constexpr float MaxFleetOffset = 100.0f;
+
+void RequireShort(std::initializer_list<std::string_view> texts) {
+    for (const std::string_view text : texts) {
+        Require(text.size() <= MaxTextBytes, "A name is too long.");
+    }
+}
 
 /// Tells an item of a list from the others however the list changes; its place serves where it has no id.
 std::string IdentityOf(const Base::Json& item, std::size_t index) {
@@ -37,7 +46,9 @@ void KeepInMembers(const Base::Json& stored, Base::Json& object) {
     std::vector<Base::JsonMember> unknown;
     for (const Base::JsonMember& member : stored.Members()) {
         if (Base::Json* known = object.Find(member.Name)) {
-            *known = KeepUnknownMembers(member.Value, std::move(*known));
+            if (member.Value.Size() > 0) {
+                *known = KeepUnknownMembers(member.Value, std::move(*known));
+            }
         } else {
             unknown.push_back(member);
         }
@@ -50,13 +61,20 @@ void KeepInMembers(const Base::Json& stored, Base::Json& object) {
 void RequireBounded(const PlayerDataPublic& player) {
     Require(player.PlayerShips.size() <= MaxShips && player.PlayerFleeets.size() <= MaxFleets,
             "There are too many ships or fleets.");
+    RequireShort({player.PlayerName, player.CountryCode, player.AvatarID});
     for (const auto& ship : player.PlayerShips) {
+        RequireShort({ship->Name});
         Require(std::max(ship->AssignedComponentIntegerIDs.size(), ship->AssignedComponentsIDs.size()) <=
                     MaxSlotsPerShip,
                 "A ship has too many slots.");
     }
     for (const auto& fleet : player.PlayerFleeets) {
         Require(fleet->ShipsList.size() <= MaxShips, "A fleet has too many ships.");
+        RequireShort({fleet->FleetName});
+        for (const ShipInFleetData& placed : fleet->ShipsList) {
+            const Vector3 offset = glm::abs(placed.LocalPosition);
+            Require(std::max({offset.x, offset.y, offset.z}) <= MaxFleetOffset, "A ship stands far off the grid.");
+        }
     }
 }
 

@@ -17,7 +17,7 @@ T ReadRecord(std::string_view text) {
     return Required(Base::FromJsonText<T>(text, ClientJson));
 }
 
-/// Refuses a public record with more ships or fleets than any game makes, since other players will be handed it.
+/// Refuses a public record that is larger or further spread than any game makes, since others will be handed it.
 void RequireBounded(const PlayerDataPublic& player);
 
 /// `changed`, with those members of `stored` that it lacks, at every depth.

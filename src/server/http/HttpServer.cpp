@@ -4,6 +4,7 @@
 #include "protocol/BackendError.h"
 #include "server/Backend.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -22,6 +23,10 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using Executor = asio::io_context::executor_type;
+using Socket = asio::basic_stream_socket<tcp, Executor>;
+using Timer = asio::basic_waitable_timer<Clock, asio::wait_traits<Clock>, Executor>;
 using namespace Protocol;
 using namespace std::chrono_literals;
 
@@ -32,6 +37,8 @@ constexpr auto ShutdownTimeout = 2s;
 constexpr auto ShutdownPoll = 1ms;
 constexpr auto AcceptRetryDelay = 50ms;
 constexpr std::size_t DrainChunkBytes = 16 * 1024;
+/// Takes most requests in one read.
+constexpr std::size_t FirstReadBytes = 4 * 1024;
 constexpr unsigned Http11 = 11;
 
 std::optional<HttpMethod> MethodOf(http::verb verb) {
@@ -56,11 +63,14 @@ std::string TicketOf(std::string_view authorization) {
 /// One peer, whose requests are read and answered in turn. It lives as long as an operation holds it.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, Backend& backend, std::atomic<int>& unanswered)
-        : _stream(std::move(socket)), _backend(backend), _unanswered(unanswered) {}
+    Connection(Socket socket, Backend& backend, std::atomic<int>& unanswered)
+        : _socket(std::move(socket)), _watchdog(_socket.get_executor()), _backend(backend), _unanswered(unanswered) {}
 
     void Start() {
-        asio::post(_stream.get_executor(), beast::bind_front_handler(&Connection::ReadHeader, shared_from_this()));
+        asio::post(_socket.get_executor(), [self = shared_from_this()] {
+            self->ReadHeader();
+            self->Watch();
+        });
     }
 
 private:
@@ -70,11 +80,29 @@ private:
         return [self = shared_from_this(), step](beast::error_code error, std::size_t) { (*self.*step)(error); };
     }
 
+    /// Closes the connection at `_deadline`. Putting that off needs no new call, and so no system call for each
+    /// request.
+    void Watch() {
+        _watchdog.expires_at(std::min(_deadline, Clock::now() + PeerTimeout));
+        _watchdog.async_wait([weak = weak_from_this()](beast::error_code error) {
+            const std::shared_ptr<Connection> self = weak.lock();
+            if (error || !self) {
+                return;
+            }
+            if (Clock::now() < self->_deadline) {
+                self->Watch();
+            } else {
+                self->_socket.close(error);
+            }
+        });
+    }
+
     void ReadHeader() {
         _parser.emplace();
         _parser->body_limit(MaxFileBytes);
-        _stream.expires_after(PeerTimeout);
-        http::async_read_header(_stream, _buffer, *_parser, Then(&Connection::OnHeader));
+        _buffer.reserve(FirstReadBytes);
+        _deadline = Clock::now() + PeerTimeout;
+        http::async_read_header(_socket, _buffer, *_parser, Then(&Connection::OnHeader));
     }
 
     void OnHeader(beast::error_code error) {
@@ -92,7 +120,7 @@ private:
         _parser->body_limit(limit);
         if (beast::iequals(request[http::field::expect], "100-continue")) {
             _response = {http::status::continue_, Http11};
-            http::async_write(_stream, _response, Then(&Connection::ReadBody));
+            http::async_write(_socket, _response, Then(&Connection::ReadBody));
         } else {
             ReadBody({});
         }
@@ -100,7 +128,7 @@ private:
 
     void ReadBody(beast::error_code error) {
         if (!error) {
-            http::async_read(_stream, _buffer, *_parser, Then(&Connection::OnRequest));
+            http::async_read(_socket, _buffer, *_parser, Then(&Connection::OnRequest));
         }
     }
 
@@ -129,16 +157,28 @@ private:
         _keepAlive = request.keep_alive();
         _isDownload = method == HttpMethod::Get && target.starts_with(FilesPath);
         ++_unanswered;
-        _backend.Submit(
-            {.Method = *method,
-             .Path = std::string(target.substr(0, target.find('?'))),
-             .Ticket = TicketOf(request[http::field::authorization]),
-             .Body = std::move(request.body())},
-            [self = shared_from_this()](WireReply reply) mutable {
-                // The last reference must not be dropped on the backend's thread.
-                const auto executor = self->_stream.get_executor();
-                asio::post(executor, beast::bind_front_handler(&Connection::Answer, std::move(self), std::move(reply)));
-            });
+        _deadline = Clock::time_point::max();
+        WireRequest wire{.Method = *method,
+                         .Path = std::string(target.substr(0, target.find('?'))),
+                         .Ticket = TicketOf(request[http::field::authorization]),
+                         .Body = std::move(request.body())};
+        // Posted, so that the requests that arrived together with this one are counted first.
+        asio::post(_socket.get_executor(),
+                   beast::bind_front_handler(&Connection::Forward, shared_from_this(), std::move(wire)));
+    }
+
+    /// A lone request is served on this thread. Several go to the backend's, where they share a write to the disk.
+    void Forward(WireRequest request) {
+        auto onReply = [self = shared_from_this()](WireReply reply) mutable {
+            // The last reference must not be dropped on the backend's thread.
+            const Executor executor = self->_socket.get_executor();
+            asio::dispatch(executor, beast::bind_front_handler(&Connection::Answer, std::move(self), std::move(reply)));
+        };
+        if (_unanswered == 1) {
+            _backend.ServeHere(std::move(request), std::move(onReply));
+        } else {
+            _backend.Submit(std::move(request), std::move(onReply));
+        }
     }
 
     void Refuse(ErrorCode code, std::string message) {
@@ -155,8 +195,8 @@ private:
         _response.keep_alive(_keepAlive);
         _response.body() = std::move(reply.Body);
         _response.prepare_payload();
-        _stream.expires_after(PeerTimeout);
-        http::async_write(_stream, _response, Then(&Connection::OnAnswered));
+        _deadline = Clock::now() + PeerTimeout;
+        http::async_write(_socket, _response, Then(&Connection::OnAnswered));
     }
 
     void OnAnswered(beast::error_code error) {
@@ -169,19 +209,22 @@ private:
             ReadHeader();
             return;
         }
-        _stream.socket().shutdown(tcp::socket::shutdown_send, error);
-        _stream.expires_after(DrainTimeout);
+        _socket.shutdown(tcp::socket::shutdown_send, error);
+        _deadline = Clock::now() + DrainTimeout;
+        Watch();
         Drain(error);
     }
 
     /// Closing with unread input would reset the connection before the peer has read its refusal.
     void Drain(beast::error_code error) {
         if (!error) {
-            _stream.async_read_some(_buffer.prepare(DrainChunkBytes), Then(&Connection::Drain));
+            _socket.async_read_some(_buffer.prepare(DrainChunkBytes), Then(&Connection::Drain));
         }
     }
 
-    beast::tcp_stream _stream;
+    Socket _socket;
+    Timer _watchdog;
+    Clock::time_point _deadline;
     Backend& _backend;
     std::atomic<int>& _unanswered;
     beast::flat_buffer _buffer;
@@ -219,8 +262,8 @@ public:
         beast::error_code ignored;
         _acceptor.close(ignored);
 
-        const auto deadline = std::chrono::steady_clock::now() + ShutdownTimeout;
-        while (_unanswered > 0 && std::chrono::steady_clock::now() < deadline) {
+        const auto deadline = Clock::now() + ShutdownTimeout;
+        while (_unanswered > 0 && Clock::now() < deadline) {
             std::this_thread::sleep_for(ShutdownPoll);
         }
         _talking.stop();
@@ -237,7 +280,7 @@ private:
     }
 
     void Accept() {
-        _acceptor.async_accept(_talking, [this](beast::error_code error, tcp::socket socket) {
+        _acceptor.async_accept(_talking, [this](beast::error_code error, Socket socket) {
             if (error) {
                 // Most likely there is no descriptor left until a connection closes.
                 Base::Log::Warning("Cannot accept a connection: {}", error.message());
@@ -254,7 +297,7 @@ private:
     Backend& _backend;
     std::atomic<int> _unanswered = 0;
     asio::io_context _talking;
-    asio::executor_work_guard<asio::io_context::executor_type> _keepTalking{_talking.get_executor()};
+    asio::executor_work_guard<Executor> _keepTalking{_talking.get_executor()};
     asio::io_context _accepting;
     tcp::acceptor _acceptor;
     std::uint16_t _port;
