@@ -58,6 +58,7 @@ void BuildManagers() {
     BuildCoreManagers();
     Object::Create("FirebaseManager").Add<FirebaseManager>().GetObject().Add<PlayfabPushNotifications>();
     Object::Create("AppleManager").Add<AppleManager>();
+    BuildStoreManagers();
     Object::Create("InitializationController").Add<InitializationController>();
     Object::Create("LocalizationChanger").Add<LocalizationChanger>();
     Object::Create("HighlightsManager").Add<HighlightsManager>();
@@ -67,6 +68,7 @@ void BuildManagers() {
 void BuildOverlays(Object& canvas) {
     LoadingScreen::Build(canvas);
     SandboxSignInDialog::Build(canvas);
+    BuildStoreOverlays(canvas);
     NetworkConnectivityInfoBox::Build(canvas);
 }
 

@@ -67,6 +67,7 @@ void ProvideServices(Engine::World& world, const AppOptions& options) {
     world.Provide<Protocol::Transport>(OpenTransport(options));
     world.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());
     ProvideAccountServices(world, options);
+    ProvideStoreServices(world);
     if (options.Mixer) {
         world.Provide<Engine::Mixer>(options.Mixer);
     }

@@ -14,6 +14,7 @@
 #include "progression/challenge/ChallengeSceneManager.h"
 #include "progression/research/ResearchTreeChallengeManager.h"
 #include "progression/tutorial/hints/Hints.h"
+#include "progression/store/shop/ShopSceneManager.h"
 
 namespace Quorvex {
 namespace {
@@ -42,6 +43,7 @@ void RegisterScenes(Engine::Scenes& scenes) {
     AddScreen(scenes, SceneNames::Research, ResearchTreeManager::BuildScene, AddResearchHints);
     AddScreen(scenes, SceneNames::ResearchChallenge, ResearchTreeChallengeManager::BuildScene);
     AddScreen(scenes, SceneNames::ShipEdit, ShipBuildManager::BuildScene, AddShipEditorHints);
+    AddScreen(scenes, SceneNames::Shop, ShopSceneManager::BuildScene);
     AddScreen(scenes, SceneNames::ShipEditChallenge, ShipBuildChallengeManager::BuildScene);
     scenes.Register(SceneNames::Benchmark, BuildBenchmarkScene);
     AddScreen(scenes, SceneNames::TutorialStart, BuildTutorialScene);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 namespace Engine {
+class Object;
 class Scenes;
 class World;
 } // namespace Engine
@@ -28,6 +29,10 @@ void ConnectBackend();
 /// backend/AccountConnections.cpp: signing in, push messages and analytics, and the links that lead to them.
 void ProvideAccountServices(Engine::World& world, const AppOptions& options);
 void ConnectAccounts();
+/// StoreWiring.cpp: adverts, purchases and the review prompt. The first scene builds their managers and windows.
+void ProvideStoreServices(Engine::World& world);
+void BuildStoreManagers();
+void BuildStoreOverlays(Engine::Object& canvas);
 /// CounterConnections.cpp: those that lead to the counters and popups of the top bar.
 void ConnectCounters();
 /// SceneList.cpp.

@@ -59,5 +59,7 @@ void AddBasicCommands(CommandTable& table);
 /// Commands that reach into the game.
 void AddGameCommands(CommandTable& table);
 void AddShipCommands(CommandTable& table);
+/// StoreCommands.cpp: the sandbox adverts and store.
+void AddStoreCommands(CommandTable& table);
 
 } // namespace Quorvex::Drive

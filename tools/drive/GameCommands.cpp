@@ -57,6 +57,7 @@ void StageBattle(const Call& call) {
 
 void AddGameCommands(CommandTable& table) {
     AddShipCommands(table);
+    AddStoreCommands(table);
     table.Add("capture-opponent NAME", "sets a variable to the next opponent's name and ship ids", CaptureOpponent);
     table.Add("battle SHIPS", "gives the player a new fleet, and starts a progress battle against its like",
               StageBattle);

@@ -33,7 +33,6 @@ void LeaveTracesOfTutorial() {
         PrefsManager::SetQualitySettings({.SavedLevel = best, .TargetFps = FramesPerSecond});
     }
     PrefsManager::SetNewPlayerFlag(true);
-    PrefsManager::SetFinishedTutorial(true);
     for (TutorialTaskData& task : TutorialTaskManager::Instance->TutorialTasks) {
         task.Completed = true;
     }

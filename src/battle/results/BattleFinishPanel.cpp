@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "online/analytics/FirebaseManager.h"
 #include "online/backend/PlayfabManager.h"
+#include "progression/store/adverts/AdManager.h"
 
 namespace Quorvex {
 namespace {
@@ -115,13 +116,8 @@ void BattleFinishPanel::Button_Get3XCoins() {
     FirebaseManager::Instance->LogWatchAd(AdvertName);
     // The coins of the battle itself have been paid already.
     const int bonus = _coins * (Tables().RewardVideoCoinMultiplyer - 1);
-    [[maybe_unused]] const auto onRewarded = [bonus] {
-        // TODO(connect): if (AdManager::RewardedAdClosed) Reward()
-        PlayfabManager::Instance->AddRewards(AllRewardsData{.Coins = bonus}, false);
-        // TODO(connect): AdManager::RewardedAdGranted = true
-    };
-    // TODO(connect): AdManager::SetRewardedEvents(closed: if (RewardedAdGranted) Reward(); RewardedAdClosed = true)
-    // TODO(connect): AdManager::ShowRewardedVideoAd(onRewarded)
+    AdManager::Instance->WatchRewardedVideo(
+        Reward, [bonus] { PlayfabManager::Instance->AddRewards(AllRewardsData{.Coins = bonus}, false); });
 }
 
 void BattleFinishPanel::Reward() {

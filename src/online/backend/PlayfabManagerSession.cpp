@@ -19,6 +19,7 @@
 #include "protocol/DataRequests.h"
 #include "protocol/FileRequests.h"
 #include "protocol/SocialRequests.h"
+#include "progression/store/purchases/IAPManager.h"
 
 namespace Quorvex {
 
@@ -97,7 +98,7 @@ Engine::Task<> PlayfabManager::OnGeneralLoginSuccess(LoginResult result) {
     TakeSession(result);
     ConfigureLinkedAccounts(result);
     ConfigureTitleData(result);
-    // TODO(connect): IAPManager::Instance->InitializePurchasing()
+    IAPManager::Instance->InitializePurchasing();
 
     PersistentData::Instance->ScriptVersion = ReadNumber(userData, Key::GameVersion).value_or(0);
     if (!hasRecords) {

@@ -16,6 +16,7 @@
 #include "progression/tutorial/Highlight.h"
 #include "progression/tutorial/HighlightsManager.h"
 #include "progression/tutorial/TutorialPieces.h"
+#include "progression/store/energy/EnergyBuyPanel.h"
 
 namespace Quorvex {
 namespace {
@@ -36,7 +37,7 @@ void BuildPopups(Object& canvas) {
     RewardsPresentation::Build(canvas);
     LevelUpScreen::Build(canvas);
     ComponentInfo::Build(canvas);
-    // TODO(connect): EnergyBuyPanel::Build(canvas)
+    EnergyBuyPanel::Build(canvas);
 }
 
 ThemedButton& BuildAvatar(Kit::Parent row) {

@@ -22,6 +22,8 @@
 #include "progression/rewards/daily/DailyLoginRewardPanel.h"
 #include "progression/tutorial/Highlight.h"
 #include "progression/tutorial/HighlightsManager.h"
+#include "progression/store/energy/EnergyRewardTutorial.h"
+#include "progression/store/shop/NewYearPromotionPopup.h"
 
 namespace Quorvex {
 namespace {
@@ -126,6 +128,8 @@ void FleetSceneManager::BuildScene() {
         .GetRect()
         .Place(Anchor::TopLeft, {Theme::Margin, -CornerTop}, {CornerWidth, 144});
     QuestsScreen::Build(canvas.GetObject());
+    EnergyRewardTutorial::Build(canvas.GetObject());
+    NewYearPromotionPopup::Build(canvas.GetObject());
     DailyLoginRewardPanel::Build(canvas.GetObject());
     BuildVersus(screen);
 

@@ -22,6 +22,9 @@
 #include "progression/rewards/counters/ProgressBar.h"
 #include "progression/rewards/daily/DailyLoginRewardPanel.h"
 #include "progression/rewards/effects/UIEffectsController.h"
+#include "progression/store/energy/EnergyBuyPanel.h"
+#include "progression/store/review/InAppReviewManager.h"
+#include "progression/store/energy/EnergyRewardTutorial.h"
 
 namespace Quorvex {
 namespace {
@@ -46,7 +49,7 @@ void ShowFleet(FleetPickUI& preview, StatsUI& stats, const std::shared_ptr<Playe
 
 void OnEnergyRefused() {
     LoadingScreen::Instance->Close();
-    // TODO(connect): EnergyBuyPanel::Instance->Open()
+    EnergyBuyPanel::Instance->Open();
 }
 
 } // namespace
@@ -74,13 +77,13 @@ void FleetSceneManager::OnStart() {
     _ProfileNameInfoUI->SetData(Localization::GetText("Name"), PublicPlayer()->PlayerName);
     ShowArenaProgress();
     Localization::OnLanguageChanged().Add(this, &FleetSceneManager::ShowArenaProgress);
-    // TODO(connect): InAppReviewManager::ShowInAppReview()
+    InAppReviewManager::ShowInAppReview();
     LoadingScreen::Instance->Close();
 }
 
 void FleetSceneManager::OpenPendingPopups() {
     if (PrefsManager::GetFinishedTutorial()) {
-        // TODO(connect): EnergyRewardTutorial::Instance->Open()
+        EnergyRewardTutorial::Instance->Open();
         PrefsManager::SetFinishedTutorial(false);
     }
     if (PrefsManager::GetLevelUpFlag()) {

@@ -3,6 +3,7 @@
 #include "base/NumberFormat.h"
 #include "data/PersistentData.h"
 #include "engine/ui/Text.h"
+#include "progression/store/energy/EnergyBuyPanel.h"
 
 namespace Quorvex {
 
@@ -42,7 +43,7 @@ void EnergyBarUI::OnStart() {
 void EnergyBarUI::OnPointerClick() {
     const PersistentData& data = *PersistentData::Instance;
     if (data.AllPlayerData->PlayerData.Energy < data.DataHolder.EnergyForOneBattle) {
-        // TODO(connect): EnergyBuyPanel::Instance->Open()
+        EnergyBuyPanel::Instance->Open();
     }
 }
 

@@ -13,6 +13,8 @@ class DailyBonusButton : public Engine::Component {
 public:
     /// Named "DailyBonus"; 328 x 96 until it is placed. The scene needs a `PlayerHud`.
     static DailyBonusButton& Build(Engine::Object& parent);
+    /// The same as a tile of the shop, with the picture above the texts.
+    static DailyBonusButton& BuildTile(Engine::Object& parent);
 
     /// The first row whose range holds the level, or else the last.
     static const RewardList& RewardsOfLevel(int level);

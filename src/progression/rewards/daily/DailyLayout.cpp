@@ -63,6 +63,18 @@ DailyBonusButton& DailyBonusButton::Build(Object& parent) {
     return button;
 }
 
+DailyBonusButton& DailyBonusButton::BuildTile(Object& parent) {
+    DailyBonusButton& button = Build(parent);
+    Engine::RectOf(button).SetSize({248, 232});
+    button._Icon->GetRect().Place(Anchor::Top, {0, -16}, {120, 120});
+    Object& lines = *button._TimerObject->Parent();
+    Engine::RectOf(lines).DockBottom(72.0f, {12, 16});
+    for (Engine::Text* line : lines.GetAllInChildren<Engine::Text>()) {
+        line->SetAlignment(Anchor::Center);
+    }
+    return button;
+}
+
 DaliLoginRewardObject& DaliLoginRewardObject::Build(Object& object) {
     Engine::RectOf(object).Place(Anchor::Center, {}, {0.0f, DayHeight});
     auto& day = object.Add<DaliLoginRewardObject>();
