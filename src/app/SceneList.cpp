@@ -13,8 +13,8 @@
 #include "online/accounts/LoginSceneManager.h"
 #include "progression/challenge/ChallengeSceneManager.h"
 #include "progression/research/ResearchTreeChallengeManager.h"
-#include "progression/tutorial/hints/Hints.h"
 #include "progression/store/shop/ShopSceneManager.h"
+#include "progression/tutorial/hints/Hints.h"
 
 namespace Quorvex {
 namespace {

@@ -35,8 +35,9 @@ void ProvideStoreServices(Engine::World& world) {
     using namespace Platform;
     world.Provide<Adverts>(std::make_shared<SandboxAdverts>());
     // A folder of its own, as what a store knows outlasts the deletion of the player's files.
-    world.Provide<Store>(std::make_shared<SandboxStore>(Engine::Service<DataFolder>().Path() + "/sandbox-store",
-                                                        ReadContent<std::vector<SandboxListing>>("store/sandbox.json")));
+    world.Provide<Store>(
+        std::make_shared<SandboxStore>(Engine::Service<DataFolder>().Path() + "/sandbox-store",
+                                       ReadContent<std::vector<SandboxListing>>("store/sandbox.json")));
     world.Provide<AppReview>(std::make_shared<LoggedAppReview>());
 }
 

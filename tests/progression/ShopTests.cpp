@@ -71,7 +71,8 @@ TEST_F(ShopTest, RetriesRegisterTheCatalogueOnceAndUnlistedProductsFallBack) {
 TEST_F(ShopTest, TheBoostIsConfirmedOnlyWhenGrantedAndNeverSoldTwice) {
     OpenShop();
     Backend().AnswerWith(Protocol::WireReply{
-        .Status = 200, .Body = R"({"code": 200, "status": "OK", "data": {"FunctionResult": {"progressBoost": false}}})"});
+        .Status = 200,
+        .Body = R"({"code": 200, "status": "OK", "data": {"FunctionResult": {"progressBoost": false}}})"});
     Buy("progress_boost");
     EXPECT_EQ(Store().PendingCount(), 1);
     EXPECT_FALSE(Shows("InfoBox/Ok"));

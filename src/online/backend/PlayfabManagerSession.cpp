@@ -14,12 +14,12 @@
 #include "online/analytics/FirebaseManager.h"
 #include "online/backend/LocalSave.h"
 #include "progression/quests/QuestManager.h"
+#include "progression/store/purchases/IAPManager.h"
 #include "progression/tutorial/TutorialTaskManager.h"
 #include "protocol/AccountRequests.h"
 #include "protocol/DataRequests.h"
 #include "protocol/FileRequests.h"
 #include "protocol/SocialRequests.h"
-#include "progression/store/purchases/IAPManager.h"
 
 namespace Quorvex {
 

@@ -13,10 +13,10 @@
 #include "progression/rewards/counters/EnergyBarUI.h"
 #include "progression/rewards/counters/PlayerLevelUI.h"
 #include "progression/rewards/effects/UIEffectsController.h"
+#include "progression/store/energy/EnergyBuyPanel.h"
 #include "progression/tutorial/Highlight.h"
 #include "progression/tutorial/HighlightsManager.h"
 #include "progression/tutorial/TutorialPieces.h"
-#include "progression/store/energy/EnergyBuyPanel.h"
 
 namespace Quorvex {
 namespace {

@@ -20,10 +20,10 @@
 #include "progression/rewards/counters/ProgressBar.h"
 #include "progression/rewards/daily/DailyBonusButton.h"
 #include "progression/rewards/daily/DailyLoginRewardPanel.h"
-#include "progression/tutorial/Highlight.h"
-#include "progression/tutorial/HighlightsManager.h"
 #include "progression/store/energy/EnergyRewardTutorial.h"
 #include "progression/store/shop/NewYearPromotionPopup.h"
+#include "progression/tutorial/Highlight.h"
+#include "progression/tutorial/HighlightsManager.h"
 
 namespace Quorvex {
 namespace {

@@ -23,8 +23,8 @@
 #include "progression/rewards/daily/DailyLoginRewardPanel.h"
 #include "progression/rewards/effects/UIEffectsController.h"
 #include "progression/store/energy/EnergyBuyPanel.h"
-#include "progression/store/review/InAppReviewManager.h"
 #include "progression/store/energy/EnergyRewardTutorial.h"
+#include "progression/store/review/InAppReviewManager.h"
 
 namespace Quorvex {
 namespace {

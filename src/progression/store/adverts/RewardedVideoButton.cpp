@@ -33,7 +33,8 @@ void RewardedVideoButton::OnStart() {
 }
 
 void RewardedVideoButton::ShowOffer() {
-    const auto* crystals = FindBy(Customer::Tables().RewardedVideoRewardData, &Quorvex::Reward::Type, RewardType::Crystal);
+    const auto* crystals =
+        FindBy(Customer::Tables().RewardedVideoRewardData, &Quorvex::Reward::Type, RewardType::Crystal);
     if (crystals != nullptr) {
         _InfoText->SetText(fmt::format("{}\n{} {} {}", Localization::GetText("Watch Video"), InCapitals("Get"),
                                        static_cast<const ValueReward&>(**crystals).Value, InCapitals("Crystals")));

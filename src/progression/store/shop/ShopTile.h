@@ -25,6 +25,8 @@ protected:
         float PictureSize;
         /// Of the tile's width.
         float PictureShare;
+        /// Kept free above the price, for a ribbon or a note.
+        float FooterHeight = 0.0f;
     };
 
     /// Where a tile's own texts go.

@@ -19,6 +19,7 @@ constexpr float OfferHeight = 232.0f;
 constexpr float CrystalsHeight = 256.0f;
 constexpr float CoinsHeight = 208.0f;
 constexpr float BannerHeight = 32.0f;
+constexpr float NoteHeight = 40.0f;
 constexpr float PriceHeight = 48.0f;
 constexpr float Inset = 8.0f;
 /// Of the reward pictures.
@@ -37,13 +38,17 @@ Engine::Text& BuildAmount(RectTransform& amounts, float size = 44.0f) {
 
 Engine::Text& BuildStruckOutAmount(RectTransform& amounts) {
     Engine::Text& text = Kit::Value(Kit::Row(amounts, "Was", 0.0f, {}, Anchor::Center), "Worse", TextKind::Tag);
-    text.SetFontSize(28.0f);
-    Kit::Fill(text, "Stroke", Theme::Danger).GetRect().Stretch({0.0f, 0.5f}, {1.0f, 0.5f}, {-4.0f, -1.5f});
+    text.SetFontSize(30.0f);
+    Kit::Fill(text, "Stroke", Theme::Danger.WithAlpha(0.8f))
+        .GetRect()
+        .Stretch({0.0f, 0.5f}, {1.0f, 0.5f}, {-4.0f, -1.0f});
     return text;
 }
 
-void BuildNote(RectTransform& amounts, std::string_view key) {
-    Kit::Label(amounts, key, TextKind::Small).SetAlignment(Anchor::Center);
+Engine::Text& BuildNote(Object& card) {
+    Engine::Text& note = Kit::Value(card, "Note", TextKind::Small).SetAlignment(Anchor::Center);
+    note.GetRect().DockBottom(NoteHeight, {Inset, PriceHeight + Inset});
+    return note;
 }
 
 } // namespace
@@ -59,10 +64,13 @@ ShopTile::Parts ShopTile::BuildCard(const Look& look) {
     wash.Corners = corners;
     wash.GetRect().Stretch(Theme::LineWidth);
 
-    RectTransform& body = Kit::Box(card, "Body").Stretch({Inset, BannerHeight, Inset, PriceHeight + Inset});
+    RectTransform& body =
+        Kit::Box(card, "Body").Stretch({Inset, BannerHeight, Inset, PriceHeight + Inset + look.FooterHeight});
     // Tier pictures come at their own size, so their holder does the scaling.
     RectTransform& holder = Kit::Box(body, "PictureHolder").Place(Anchor::Center, {}, Vector2(NativePictureSize));
-    holder.SetAnchors({look.PictureShare / 2.0f, 0.5f}).GetTransform().SetLocalScale(look.PictureSize / NativePictureSize);
+    holder.SetAnchors({look.PictureShare / 2.0f, 0.5f})
+        .GetTransform()
+        .SetLocalScale(look.PictureSize / NativePictureSize);
     _TierImage = Kit::Icon(holder, {}, NativePictureSize, Engine::Color::White())
                      .SetSprite(Engine::Assets::Get().LoadNow<const Engine::Sprite>(look.Picture));
     RectTransform& amounts = Kit::Column(body, "Amounts", 0.0f, {}, Anchor::Center);
@@ -105,7 +113,8 @@ void ShopTile::BuildRibbon() {
 
 ShopItemCrystals& ShopItemCrystals::Build(Object& object) {
     auto& tile = object.Add<ShopItemCrystals>();
-    const Parts parts = tile.BuildCard({CrystalsHeight, Theme::Crystals, "Rewards/Crystal", 144.0f, 0.52f});
+    const Parts parts =
+        tile.BuildCard({CrystalsHeight, Theme::Crystals, "Rewards/Crystal", 132.0f, 0.5f, BannerHeight});
     tile._CrystalValue = BuildAmount(parts.Amounts, 42.0f);
     tile._WorseCrysatlValue = BuildStruckOutAmount(parts.Amounts);
     tile._MoneyPrice = Kit::Value(parts.Price, "Price");
@@ -116,7 +125,7 @@ ShopItemCrystals& ShopItemCrystals::Build(Object& object) {
 
 ShopItemCoin& ShopItemCoin::Build(Object& object) {
     auto& tile = object.Add<ShopItemCoin>();
-    const Parts parts = tile.BuildCard({CoinsHeight, Theme::Coins, "Rewards/Coin", 128.0f, 0.42f});
+    const Parts parts = tile.BuildCard({CoinsHeight, Theme::Coins, "Rewards/Coin", 116.0f, 0.42f});
     tile._CoinValue = BuildAmount(parts.Amounts, 48.0f);
     tile._WorseCoinValue = BuildStruckOutAmount(parts.Amounts);
     Kit::Icon(parts.Price, Theme::Icon::Crystals, 36.0f, Theme::Crystals);
@@ -138,22 +147,22 @@ SkipAdShopButton& SkipAdShopButton::Build(Object& object) {
 
 MaxEnergyBoost& MaxEnergyBoost::Build(Object& object) {
     auto& tile = object.Add<MaxEnergyBoost>();
-    const Parts parts = tile.BuildCard({OfferHeight, Theme::Energy, "Rewards/Energy", 104.0f, 0.36f});
+    const Parts parts = tile.BuildCard({OfferHeight, Theme::Energy, "Rewards/Energy", 96.0f, 0.48f, NoteHeight});
     RectTransform& gain = Kit::Row(parts.Amounts, "Gain", 0.0f, {}, Anchor::Center);
     Kit::Value(gain, "Plus", TextKind::Title).SetText("+");
     tile._EnergyValue = BuildAmount(gain);
     tile._WorseEnergyValue = BuildStruckOutAmount(parts.Amounts);
-    BuildNote(parts.Amounts, "max. energy, for ever");
+    Kit::SetKey(BuildNote(object), "max. energy, for ever");
     tile._MoneyPrice = Kit::Value(parts.Price, "Price");
     return tile;
 }
 
 ProgressBoost& ProgressBoost::Build(Object& object) {
     auto& tile = object.Add<ProgressBoost>();
-    const Parts parts = tile.BuildCard({OfferHeight, Theme::Amber, "Rewards/Experience", 80.0f, 0.36f});
+    const Parts parts = tile.BuildCard({OfferHeight, Theme::Amber, "Rewards/Experience", 88.0f, 0.48f, NoteHeight});
     tile.BuildFixedTitle("Progress boost");
     tile._PercentageTextMain = BuildAmount(parts.Amounts);
-    tile._PercentageTextSecondary = Kit::Value(parts.Amounts, "Gain", TextKind::Small).SetAlignment(Anchor::Center);
+    tile._PercentageTextSecondary = BuildNote(object);
     tile._MoneyPrice = Kit::Value(parts.Price, "Price");
     return tile;
 }
