@@ -123,6 +123,18 @@ TEST_F(AdvertTest, BannersAndInterstitialsRunUntilAdvertsAreRemoved) {
     EXPECT_EQ(Ads().GetUnitID(AdProvider::AdMob, AdUnitType::Banner), "test-banner");
 }
 
+using BattleVideoTest = GameTest;
+
+TEST_F(BattleVideoTest, DoublesTheBattlesCoinsAndLeadsHome) {
+    Start();
+    Play("veteran coins=0\n battle 2\n wait-scene World_Random\n tap BattleButton\n repeat 2 tap FastForwardButton");
+    Play("wait-for ReturnButton 200\n wait-login");
+    const int won = PersistentData::Instance->AllPlayerData->PlayerData.Coins;
+    ASSERT_GT(won, 0);
+    Play("tap AdvertCoinsButton\n include common/watch-video.journey\n wait-scene FleetScene");
+    Play(fmt::format("expect-player coins={}", 2 * won));
+}
+
 class EnergyStoreTest : public AdvertTest {
 protected:
     void OpenWith(int energy) {

@@ -16,6 +16,7 @@
 #include "platform/signin/FacebookLogin.h"
 #include "progression/rewards/RewardLook.h"
 #include "progression/rewards/effects/UIEffectsController.h"
+#include "progression/store/energy/EnergyBuyPanel.h"
 
 namespace Quorvex {
 namespace {
@@ -91,14 +92,13 @@ void ChallengeSceneManager::ShowFriends(const std::vector<Protocol::FriendInfo>&
 }
 
 void ChallengeSceneManager::RewardEffect() {
-    const auto burst = [this] {
+    const auto burst = [] {
         const RewardLook coins = RewardLook::Of(RewardType::Coin);
-        // TODO(connect): start from EnergyBuyPanel::Instance->GetTransform()
         UIEffectsController::Instance->RewardBurstEffect(
             {.Type = RewardType::Coin,
              .Effect = coins.Effect,
              .Sprite = Engine::Assets::Get().LoadNow<const Engine::Sprite>(coins.Image)},
-            _emptyNote->GetTransform());
+            EnergyBuyPanel::Instance->GetTransform());
     };
     PersonalUtility::Delay(burst, RewardDelaySeconds, *this);
 }

@@ -24,6 +24,7 @@
 #include "progression/store/shop/NewYearPromotionPopup.h"
 #include "progression/tutorial/Highlight.h"
 #include "progression/tutorial/HighlightsManager.h"
+#include "progression/store/review/InAppReviewPopup.h"
 
 namespace Quorvex {
 namespace {
@@ -130,6 +131,7 @@ void FleetSceneManager::BuildScene() {
     QuestsScreen::Build(canvas.GetObject());
     EnergyRewardTutorial::Build(canvas.GetObject());
     NewYearPromotionPopup::Build(canvas.GetObject());
+    Kit::Box(canvas, "InAppReviewPopup").Add<InAppReviewPopup>().HidePopup();
     DailyLoginRewardPanel::Build(canvas.GetObject());
     BuildVersus(screen);
 

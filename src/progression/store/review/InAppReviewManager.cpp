@@ -15,8 +15,11 @@ Engine::PerRun<std::optional<Platform::ReviewInfo>> _playReviewInfo;
 } // namespace
 
 void InAppReviewManager::ShowInAppReview() {
-    if (PrefsManager::GetRatingLevel() == Customer::Player().ProgressLevel) {
+    const int level = PrefsManager::GetRatingLevel();
+    if (level == Customer::Player().ProgressLevel) {
         PersistentData::Instance->StartRoutine(Coroutine_ShowInAppReview());
+        // Stored as it is, so no later level asks again.
+        PrefsManager::SetRatingLevel(level);
     }
 }
 
