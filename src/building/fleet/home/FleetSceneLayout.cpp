@@ -21,10 +21,10 @@
 #include "progression/rewards/daily/DailyBonusButton.h"
 #include "progression/rewards/daily/DailyLoginRewardPanel.h"
 #include "progression/store/energy/EnergyRewardTutorial.h"
+#include "progression/store/review/InAppReviewPopup.h"
 #include "progression/store/shop/NewYearPromotionPopup.h"
 #include "progression/tutorial/Highlight.h"
 #include "progression/tutorial/HighlightsManager.h"
-#include "progression/store/review/InAppReviewPopup.h"
 
 namespace Quorvex {
 namespace {
