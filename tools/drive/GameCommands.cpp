@@ -47,6 +47,17 @@ void CaptureOpponent(const Call& call) {
     call.Script.GetVariables()[call.Text(0)] = text;
 }
 
+/// A digest of all that a friend challenge must leave alone while it is set up.
+void CaptureBelongings(const Call& call) {
+    const AllPlayerData& records = *PersistentData::Instance->AllPlayerData;
+    const PlayerData& player = records.PlayerData;
+    const std::string owned = Base::ToJsonText(records.PlayerDataPublic->PlayerShips) +
+                              Base::ToJsonText(records.PlayerDataPublic->PlayerFleeets) +
+                              Base::ToJsonText(player.ShipSlots) + Base::ToJsonText(player.UnlockedResearchID);
+    call.Script.GetVariables()[call.Text(0)] =
+        fmt::format("{}-coins-{}-crystals-{:x}", player.Coins, player.Crystals, std::hash<std::string>()(owned));
+}
+
 void StageBattle(const Call& call) {
     const int ships = call.Integer(0);
     StagedBattle::Launch(BattleSceneManager::TemplateOf<BattleFleetSceneManager>(), StagedBattle::MixedFleet(ships),
@@ -59,6 +70,8 @@ void AddGameCommands(CommandTable& table) {
     AddShipCommands(table);
     AddStoreCommands(table);
     table.Add("capture-opponent NAME", "sets a variable to the next opponent's name and ship ids", CaptureOpponent);
+    table.Add("capture-belongings NAME", "sets a variable to a digest of the player's ships, research and money",
+              CaptureBelongings);
     table.Add("battle SHIPS", "gives the player a new fleet, and starts a progress battle against its like",
               StageBattle);
     table.Add("preference KEY TEXT", "stores a text among the player's preferences", SetPreference);

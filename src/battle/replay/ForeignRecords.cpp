@@ -50,12 +50,21 @@ bool AreSane(const TrackList<T>& tracks) {
                                [&](const auto& track) { return track && std::ranges::all_of(track->c, isPlayable); });
 }
 
-/// A loadout that is longer than the hull would be allowed more mass.
+/// What the rule of power and mass does not look at.
 bool FitsHull(const PlayerShipData& ship, const Catalogue& catalogue) {
     const ShipData* hull = catalogue.FindTemplate(ship.TemplateID);
-    return hull != nullptr && ship.AssignedComponentIntegerIDs.size() <= hull->Fields.size() &&
-           std::ranges::find(catalogue.RangeValues, ship.MovementTactic, &ShipRangeTactics::RangeTactic) !=
-               catalogue.RangeValues.end();
+    const std::vector<int>& loadout = ship.AssignedComponentIntegerIDs;
+    if (hull == nullptr || loadout.size() > hull->Fields.size()) {
+        return false;
+    }
+    for (std::size_t slot = 0; slot < loadout.size(); ++slot) {
+        const ShipComponentData* component = catalogue.FindComponent(loadout[slot]);
+        if (component != nullptr && component->FieldType != hull->Fields[slot].FieldTypes) {
+            return false;
+        }
+    }
+    const auto& tactics = catalogue.RangeValues;
+    return std::ranges::find(tactics, ship.MovementTactic, &ShipRangeTactics::RangeTactic) != tactics.end();
 }
 
 Result<> CheckPlayer(const PlayerDataPublic* player) {
@@ -69,7 +78,7 @@ Result<> CheckPlayer(const PlayerDataPublic* player) {
         return Error{"a player has an unknown level or too many ships"};
     }
     if (!std::ranges::all_of(player->PlayerShips, [&](const auto& ship) { return FitsHull(*ship, catalogue); })) {
-        return Error{"a ship has an unknown hull or tactic, or more components than slots"};
+        return Error{"a ship has an unknown hull or tactic, or components that its slots do not take"};
     }
     if (!player->IsValid()) {
         return Error{"a fleet is empty, or breaks the rules of building"};

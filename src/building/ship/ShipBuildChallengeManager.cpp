@@ -2,14 +2,18 @@
 
 #include "core/loading/LoadingScreen.h"
 #include "core/loading/SceneLoader.h"
+#include "core/ui/Kit.h"
 #include "data/PersistentData.h"
 #include "engine/ui/Text.h"
+#include "progression/challenge/ChallengeTopBar.h"
 
 namespace Quorvex {
 
 void ShipBuildChallengeManager::BuildScene() {
     auto& editor = Engine::Object::Create("ShipBuildManager").Add<ShipBuildChallengeManager>();
-    editor.BuildLayout().Add(&editor, &ShipBuildChallengeManager::Button_Cancel);
+    const ChallengeTopBar::Parts bar = ChallengeTopBar::Build("Ship Editor");
+    bar.Back.OnClick.Add(&editor, &ShipBuildChallengeManager::Button_Cancel);
+    editor.BuildLayout(bar.Left);
 
     // Auto-equip is free here, and a level would be bought with real coins for a ship that does not last.
     editor._AutoEquipPriceText->GetObject().SetActive(false);
@@ -17,6 +21,7 @@ void ShipBuildChallengeManager::BuildScene() {
 }
 
 void ShipBuildChallengeManager::OnStart() {
+    ChallengeTopBar::Instance->RefreshCurrencyShips();
     const auto& player = PersistentData::Instance->ChallengePlayerData;
     ShowShip(player, LoadWorkingShip(), player ? SceneNames::FleetEditChallenge : SceneNames::Fleet);
 }

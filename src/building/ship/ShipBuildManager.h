@@ -79,8 +79,8 @@ public:
     Engine::Event<> OnShipSave;
 
 protected:
-    /// Builds the scene around this manager; gives the event of its back button.
-    Engine::Event<>& BuildLayout();
+    /// Builds the scene around this manager; the view switch joins the row of the scene's top bar.
+    void BuildLayout(Engine::RectTransform& topBarRow);
     void OnStart() override;
     /// Without a player, or a ship that can be shown, it goes to `wayBack` instead.
     void ShowShip(std::shared_ptr<AllPlayerData> player, std::shared_ptr<ShipData> ship, const char* wayBack);

@@ -79,10 +79,12 @@ ThemedButton& PricedButton(Kit::Parent parent, std::string name, std::string_vie
 
 void ShipBuildManager::BuildScene() {
     auto& editor = Object::Create("ShipBuildManager").Add<ShipBuildManager>();
-    editor.BuildLayout().Add(editor, [] { SceneLoader::LoadScene(SceneNames::FleetEdit); });
+    const PlayerHud hud = PlayerHud::BuildWithBack("Ship Editor");
+    hud.Back->OnClick.Add(editor, [] { SceneLoader::LoadScene(SceneNames::FleetEdit); });
+    editor.BuildLayout(hud.Left);
 }
 
-Engine::Event<>& ShipBuildManager::BuildLayout() {
+void ShipBuildManager::BuildLayout(RectTransform& topBarRow) {
     _ShipTemplate = UIShip::Prefab();
     BuildDockFloor();
     GraphicRaycaster = UIShip::BuildOverlayCanvas();
@@ -102,10 +104,8 @@ Engine::Event<>& ShipBuildManager::BuildLayout() {
     UpgradePanel::Build(screen.GetObject());
     DragComponentContainer = Kit::Screen("CarriedCards", Theme::Order::Effects).GetObject();
 
-    const PlayerHud hud = PlayerHud::BuildWithBack("Ship Editor");
     auto& overlays = GraphicRaycaster->GetObject().Add<Engine::CanvasGroup>();
-    BuildViewSwitch(hud.Left, CameraOrtoPerspSwich::BuildRig(stage, overlays));
-    return hud.Back->OnClick;
+    BuildViewSwitch(topBarRow, CameraOrtoPerspSwich::BuildRig(stage, overlays));
 }
 
 void ShipBuildManager::BuildShipPanel(RectTransform& panel) {

@@ -122,8 +122,8 @@ void ChallengeSceneManager::BuildSide(RectTransform& column) {
     _AddFriendInputField->GetRect().SetSize({SideWidth - 2 * Edge - Theme::Gap - Theme::Control, Theme::Control});
     _AddFriendInputField->CharacterLimit = LongestID;
     _AddFriendInputField->OnSubmit.Add(this, [this](const std::string&) { Button_AddFriend(); });
-    Kit::IconButton(line, "AddFriend", "account-plus", ButtonStyle::Secondary, Theme::Control)
-        .OnClick.Add(this, &ChallengeSceneManager::Button_AddFriend);
+    _addButton = Kit::IconButton(line, "AddFriend", "account-plus", ButtonStyle::Secondary, Theme::Control);
+    _addButton->OnClick.Add(this, &ChallengeSceneManager::Button_AddFriend);
 
     BuildRules(column);
 }

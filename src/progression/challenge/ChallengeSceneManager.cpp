@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/loading/LoadingScreen.h"
 #include "core/ui/ClearChildren.h"
+#include "core/ui/Kit.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
 #include "engine/assets/Assets.h"
@@ -79,6 +80,7 @@ void ChallengeSceneManager::SetFriendList() {
 void ChallengeSceneManager::ShowFriends(const std::vector<Protocol::FriendInfo>& friends) {
     namespace Tag = Protocol::FriendTag;
     _listArrived = true;
+    _addButton->SetStyle(friends.empty() ? ButtonStyle::Primary : ButtonStyle::Secondary);
     ClearChildren(*_Content);
     ClearChildren(*_PendingContent);
     for (const Protocol::FriendInfo& entry : friends) {

@@ -13,6 +13,7 @@ namespace Quorvex {
 
 class BattleChallengeSceneManager;
 class FriendElement;
+class ThemedButton;
 
 namespace Protocol {
 struct FriendInfo;
@@ -61,6 +62,7 @@ private:
     Engine::Ref<Engine::Object> _friendsHeading;
     Engine::Ref<Engine::Object> _emptyNote;
     Engine::Ref<Engine::Object> _inviteButton;
+    Engine::Ref<ThemedButton> _addButton;
     /// Until then the list is not known to be empty.
     bool _listArrived = false;
 };

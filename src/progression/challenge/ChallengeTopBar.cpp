@@ -7,10 +7,13 @@
 #include "core/ui/dialogs/Prompt.h"
 #include "progression/challenge/ChallengeBudgetPanel.h"
 #include "progression/challenge/ChallengeManager.h"
+#include "progression/rewards/RewardPicture.h"
 #include "progression/rewards/effects/UIEffectsController.h"
 
 namespace Quorvex {
 namespace {
+
+constexpr float CoinSize = 40.0f;
 
 const ChallengeManager* RunningChallenge() {
     const ChallengeManager* challenge = ChallengeManager::Instance.Get();
@@ -27,14 +30,16 @@ ChallengeTopBar::Parts ChallengeTopBar::Build(std::string_view titleKey) {
     ThemedButton& back = Kit::BackAndTitle(bar.Left, titleKey);
 
     topBar._budgetName = Kit::Value(bar.Right, "BudgetName", TextKind::Tag);
-    ThemedButton& budget = Kit::Card(bar.Right, "Budget", {232.0f, Theme::SmallControl});
-    budget.SetIcon(Theme::Icon::Coins).Icon().Color = Theme::Coins;
-    topBar._CreditsCurrency = budget.Caption();
+    ThemedButton& budget = Kit::Card(bar.Right, "Budget", {208.0f, Theme::SmallControl});
+    Engine::Image& coin = BuildRewardPicture(budget.GetObject(), RewardType::Coin, CoinSize);
+    coin.GetRect().Place(Engine::Anchor::Left, {Theme::Gap, 0.0f}, Vector2(CoinSize));
+    topBar._CreditsCurrency = Kit::Value(budget, "BudgetLeft");
+    topBar._CreditsCurrency->GetRect().Stretch({CoinSize + 28.0f, 0.0f, Theme::Gap, 0.0f});
     Kit::IconButton(bar.Right, "CancelChallenge", Theme::Icon::Close, ButtonStyle::Danger)
         .OnClick.Add(&topBar, &ChallengeTopBar::Button_CancelChallenge);
 
     budget.OnClick.Add(&ChallengeBudgetPanel::Build(canvas.GetObject()), &ChallengeBudgetPanel::Open);
-    UIEffectsController::Build().BudgetIcon = budget.Icon().GetTransform();
+    UIEffectsController::Build().BudgetIcon = coin.GetTransform();
     ComponentInfo::Build(canvas.GetObject());
     return {.Left = bar.Left, .Canvas = canvas, .Back = back};
 }
