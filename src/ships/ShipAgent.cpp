@@ -164,7 +164,7 @@ Engine::Routine ShipAgent::Coroutine_Steer() {
         } else {
             co_await Coroutine_Wander();
         }
-        co_await Engine::NextFrame();
+        co_await Coroutine_BetweenRuns();
     }
 }
 
@@ -177,22 +177,37 @@ Engine::Routine ShipAgent::Coroutine_AttackRun() {
 
     float remaining = glm::distance(transform.Position(), Destination);
     float allowance = RunSeconds;
-    while (remaining > ArrivalDistance && allowance > 0 && targetShip) {
+    while (remaining > ArrivalDistance && allowance > 0) {
+        co_await Engine::PhysicsStep();
+        if (!targetShip) {
+            break;
+        }
         const Vector3 aim = AimPoint(transform.Position(), targetShip->GetTransform().Position());
         remaining = glm::distance(transform.Position(), aim);
         StepTowards(aim, 1);
         allowance -= Time::Delta();
-        co_await Engine::PhysicsStep();
     }
 }
 
 Engine::Routine ShipAgent::Coroutine_Wander() {
     const Engine::Bounds space = Space();
     Destination = RandomBetween(space.Min, space.Max);
-    for (float allowance = RunSeconds; allowance > 0;) {
-        StepTowards(Destination, _turnFactor);
-        allowance -= Time::Delta();
+    for (float allowance = RunSeconds; allowance > 0; allowance -= Time::PhysicsDelta) {
         co_await Engine::PhysicsStep();
+        StepTowards(Destination, _turnFactor);
+    }
+}
+
+Engine::Routine ShipAgent::Coroutine_BetweenRuns() {
+    Engine::RoutineHandle coasting = StartRoutine(Coroutine_Coast());
+    co_await Engine::NextFrame();
+    coasting.Stop();
+}
+
+Engine::Routine ShipAgent::Coroutine_Coast() {
+    while (true) {
+        co_await Engine::PhysicsStep();
+        GetTransform().Translate(GetTransform().Forward() * MoveSpeedCalculated * Time::Delta());
     }
 }
 
@@ -216,10 +231,10 @@ Engine::Routine ShipAgent::Coroutine_Replay() {
         }
         const PositionData sample = samples[_recordedMovementIndex];
         while (now() < sample.t) {
-            StepTowards(sample.p, 1);
             co_await Engine::PhysicsStep();
+            StepTowards(sample.p, 1);
         }
-        co_await Engine::NextFrame();
+        co_await Coroutine_BetweenRuns();
     }
 }
 

@@ -63,6 +63,9 @@ private:
     Engine::Routine Coroutine_Steer();
     Engine::Routine Coroutine_AttackRun();
     Engine::Routine Coroutine_Wander();
+    /// The frame between two runs, in which the ship holds its course.
+    Engine::Routine Coroutine_BetweenRuns();
+    Engine::Routine Coroutine_Coast();
     Engine::Routine Coroutine_Record();
     Engine::Routine Coroutine_Replay();
 

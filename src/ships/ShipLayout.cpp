@@ -3,6 +3,7 @@
 #include "core/audio/AudioEffect.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/StepSmoothing.h"
 #include "ships/EffectsCooldowns.h"
 #include "ships/Field.h"
 #include "ships/ShipAgent.h"
@@ -19,6 +20,7 @@ void Ship::AddParts() {
     _FieldPrefab = {"Field", [](Engine::Object& slot) -> Field& { return slot.Add<Field>(); }};
     Ownership = object.Add<Quorvex::Ownership>();
     ShipAgent = object.Add<Quorvex::ShipAgent>(*this);
+    object.Add<Engine::StepSmoothing>();
     EffectsCooldowns = object.Add<Quorvex::EffectsCooldowns>();
     Rigidbody = object.Add<Engine::Rigidbody>();
     Rigidbody->PushedBy = Engine::MaskOf(ShipLayers::Ship);

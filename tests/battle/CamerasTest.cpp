@@ -190,6 +190,7 @@ TEST_F(CamerasTest, ADestroyedShipIsNotFlownOn) {
     Fly();
     Ship& ship = Own();
     ship.DestroyShip();
+    Game().Step(3); // It is seen to finish its last step.
     const Vector3 place = ship.GetTransform().Position();
     Game().Wait(0.2f);
     EXPECT_FALSE(FlightController::Instance->Enabled);

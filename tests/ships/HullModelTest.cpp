@@ -40,6 +40,7 @@ TEST_F(HullModelTest, EachHullFitsItsRecordAndCarriesItsSlots) {
         EXPECT_TRUE(cells.Contains(bounds.Min) && cells.Contains(bounds.Max));
         EXPECT_GT(VolumeOf(*shape->OutlineMesh), 0);
 
+        EXPECT_GE(shape->Mesh->TriangleCount(), 300);
         EXPECT_LE(shape->Mesh->TriangleCount(), 3000);
         EXPECT_LT(shape->DetailLevels.back().Mesh->TriangleCount(), shape->Mesh->TriangleCount() / 2);
         EXPECT_GE(shape->WreckPieces.size(), 2u);

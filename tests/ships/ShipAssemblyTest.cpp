@@ -69,6 +69,21 @@ TEST_F(ShipAssembly, ComponentsAddUpAndCountOnceAfterReequipping) {
     EXPECT_EQ(Totals(ship), expected);
 }
 
+TEST_F(ShipAssembly, AuthoringReplacesTheSlotsOfAModelAndMountsNothing) {
+    const Ship& fitted = Add(0, "Kestrel", {"Armor Plating"});
+    Ship& ship = Ship::Build(Engine::Object::Create("Draft"));
+    ship.AssignShipDataWithoutModel_Editor(fitted.ShipData, *fitted.ShipModel);
+
+    EXPECT_EQ(ship.Health, fitted.Health);
+    EXPECT_EQ(ship.AvailableMass, fitted.AvailableMass);
+    EXPECT_TRUE(ship.Components().empty());
+    const auto& slots = ship.ShipData->Fields;
+    ASSERT_EQ(ship.Fields.size(), slots.size());
+    EXPECT_EQ(ship.ShipModel->GetObject().GetAllInChildren<Field>().size(), slots.size());
+    EXPECT_EQ(ship.Fields.front()->GetObject().Name(), "FieldWeapon");
+    EXPECT_EQ(ship.Fields.back()->GetTransform().LocalPosition(), slots.back().LocalPosition);
+}
+
 TEST_F(ShipAssembly, EvasionGoesByTheSlotMassOfLevelZero) {
     struct Case {
         std::size_t Slots;

@@ -107,6 +107,24 @@ TEST_F(Steering, TheForecastMatchesTheFlightAndEndsWhilePaused) {
     EXPECT_LT(glm::distance(ship.GetTransform().Position(), forecast), 0.15f);
 }
 
+TEST_F(Steering, AShipCoversTheSameWayInEveryFrameFromRunToRun) {
+    constexpr float Speed = 3;
+    constexpr float Frame = 1.0f / 60;
+    Add(1, "Dart", {}, {40, 0, 80});
+    Ship& ship = AddFlyer(Speed, 0.5f);
+    Engine::Transform& transform = ship.GetTransform();
+    ship.StartAttacking();
+    Game().Wait(0.2f);
+    for (int frame = 0; frame < 500; ++frame) {
+        if (frame % 100 == 0) {
+            transform.Translate({0, 5, 0}); // A move between steps is neither undone nor spread out.
+        }
+        const Vector3 before = transform.Position();
+        Game().Step();
+        ASSERT_NEAR(glm::distance(transform.Position(), before), Speed * Frame, 0.001f) << frame;
+    }
+}
+
 TEST_F(Steering, OnlyTheShipFlownByHandRefusesToSteer) {
     Ship& flown = AddFlyer(2, 2);
     Ship& other = AddFlyer(2, 2, {9, 0, 0});

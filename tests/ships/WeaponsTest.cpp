@@ -1,8 +1,10 @@
 #include "tests/support/WeaponsTest.h"
 
 #include "data/GameDataManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "ships/EffectsCooldowns.h"
+#include "ships/models/ShipModel.h"
 #include "ships/projectiles/Bullet.h"
 #include "ships/replay/BattleReplayRecorder.h"
 
@@ -267,6 +269,17 @@ TEST_F(Weapons, ADisruptionSilencesAShipOnceUntilItsEntryExpires) {
     EXPECT_TRUE(isSilencedByAHit());
     Arena().IsGameOver = true;
     Game().Wait(3);
+    EXPECT_FALSE(victim.Enabled);
+}
+
+TEST_F(Weapons, AHitOnAColliderDisruptsItsShip) {
+    Turret& disruptor = AddWeapon(0, "Disruptor");
+    Turret& victim = AddWeapon(1, "Autocannon", {0, 0, 6});
+    victim.Use();
+    disruptor.Fire(0);
+    Game().WaitUntil([] { return !PersonalUtility::FindComponentsInScene<Bullet>().empty(); }, "the bolt");
+    EXPECT_TRUE(victim.Enabled);
+    PersonalUtility::FindComponentsInScene<Bullet>().front()->PostDealDamage(*OwnerOf(victim).ShipModel->Collider);
     EXPECT_FALSE(victim.Enabled);
 }
 

@@ -4,6 +4,7 @@
 #include "battle/space/SpaceContent.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/StepSmoothing.h"
 
 namespace Quorvex {
 namespace {
@@ -22,6 +23,7 @@ BattleCamera& BattleCamera::Build(Engine::Object& pivot, const OrbitSettings& se
     auto& lens = pivot.AddChild("Lens").Add<Engine::VirtualCamera>();
     lens.FieldOfView = settings.FieldOfView;
 
+    pivot.Add<Engine::StepSmoothing>();
     auto& orbit = pivot.Add<BattleCamera>();
     orbit._CamTransform = lens.GetTransform();
     orbit._FollowSpeed = settings.FollowSpeed;

@@ -4,6 +4,7 @@
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/StepSmoothing.h"
 
 #include <stdexcept>
 
@@ -104,11 +105,13 @@ void World::RunPhysicsSteps() {
     const float frameDelta = std::exchange(time.Delta, Time::PhysicsDelta);
     while (time.PhysicsNow + Time::PhysicsDelta <= time.Now) {
         time.PhysicsNow += Time::PhysicsDelta;
+        StepSmoothing::BeginStep();
         Lifecycle::Get().RunPhysicsStep();
         RunSystems(Phase::Physics);
         Scheduler::Get().RunPhysicsStep();
     }
     time.Delta = frameDelta;
+    StepSmoothing::ShowAll(static_cast<float>(time.Now - time.PhysicsNow) / Time::PhysicsDelta);
 }
 
 void World::Settle(float limitSeconds) {

@@ -35,6 +35,9 @@ void FighterBayComponent::Fields(Base::JsonFields& fields) {
 void FighterBayComponent::AssignShip(Ship& ship) {
     ShipComponent::AssignShip(ship);
     _used = false;
+    if (TinyShipData == nullptr) {
+        TinyShipData = &GameDataManager::Instance->Fighter;
+    }
     const ShipComponentData* weapon = GameDataManager::Instance->FindComponent(WeaponToEquip);
     if (weapon == nullptr) {
         Base::Log::Error("{} arms its fighters with the unknown component {}", Data->Name, WeaponToEquip);
@@ -65,7 +68,7 @@ void FighterBayComponent::LaunchFighter() {
         return;
     }
     const GameDataManager& catalogue = *GameDataManager::Instance;
-    const std::shared_ptr<ShipData> data = catalogue.Fighter.Data.GetCopy();
+    const std::shared_ptr<ShipData> data = TinyShipData->Data.GetCopy();
     data->Fields.at(0).SetAssignedComponentData(catalogue.FindComponent(WeaponToEquip));
 
     Ship& fighter = prefab->Instantiate(GetTransform().Position(), Engine::LookRotation(GetTransform().Forward()));

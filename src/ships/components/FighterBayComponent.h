@@ -6,6 +6,8 @@
 
 namespace Quorvex {
 
+struct ShipDataHolder;
+
 /// Launches its fighters once, when the fight begins.
 class FighterBayComponent : public ShipComponent {
 public:
@@ -15,6 +17,8 @@ public:
 
     /// The catalogue id of each fighter's weapon.
     int WeaponToEquip = 0;
+    /// The fighters' hull: the catalogue's, unless another is set before it is mounted.
+    const ShipDataHolder* TinyShipData = nullptr;
     int ShipCount = 0;
     Engine::AssetReference<Engine::Template<Ship>> ShipTemplate = "FighterShip";
 

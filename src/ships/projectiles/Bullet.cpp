@@ -1,6 +1,7 @@
 #include "ships/projectiles/Bullet.h"
 
 #include "data/records/ShipComponentData.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
@@ -100,6 +101,12 @@ void Bullet::OnCollisionTarget(Engine::Transform* target) {
         }
     }
     ReturnToPool();
+}
+
+void Bullet::PostDealDamage(Engine::Collider& collider) {
+    if (Ship* ship = collider.GetObject().GetInParents<Ship>()) {
+        PostDealDamage(*ship);
+    }
 }
 
 void Bullet::BulletHit(Vector3 point) {

@@ -5,6 +5,10 @@
 
 #include <span>
 
+namespace Engine {
+class Collider;
+}
+
 namespace Quorvex {
 
 class Ownership;
@@ -27,6 +31,8 @@ public:
     virtual void OnCollisionTarget(Engine::Transform* target);
     /// It has reached a ship or, with null, ends where it is.
     virtual void OnCollisionShip(Ship* ship);
+    /// Leaves what a hit leaves on the ship that the collider is a part of, if any.
+    virtual void PostDealDamage(Engine::Collider& collider);
     virtual std::vector<StatInfo> GetStats() const;
 
     float GetMoveSpeed() const { return _MoveSpeed; }

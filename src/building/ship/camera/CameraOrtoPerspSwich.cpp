@@ -3,11 +3,13 @@
 #include "building/ship/camera/CameraMover.h"
 #include "building/ship/camera/CameraRotator.h"
 #include "building/ship/camera/ShipEditCameraController.h"
+#include "core/framework/PersonalUtility.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/render/Environment.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ships/weapons/Turret.h"
 
 namespace Quorvex {
 namespace {
@@ -97,6 +99,9 @@ void CameraOrtoPerspSwich::Begin(View view) {
     _OrthoLight->SetActive(slots);
     _PerspLight->SetActive(!slots);
     cameraConfiner->SetEnabled(slots);
+    for (Turret* turret : PersonalUtility::FindComponentsInScene<Turret>()) {
+        slots ? turret->DisplayRadius() : turret->HideRadius();
+    }
     // The pivot's y axis points up the screen in both views.
     _CameraLocalPosition = {0.0f, orthoCameraController->StageOffset().z, 0.0f};
     if (slots) {

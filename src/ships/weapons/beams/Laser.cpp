@@ -86,19 +86,20 @@ void Laser::OnLateFrame() {
         return;
     }
     const Engine::Transform& transform = GetTransform();
-    const float scaleFactor = transform.Scale().z;
-    if (scaleFactor <= 0) {
+    _scaleFactor = 1;
+    CalcScaleFactor(transform);
+    if (_scaleFactor <= 0) {
         return;
     }
     _LaserBody->Points[0] = transform.Position();
     _LaserBody->Points[1] = transform.Position() + transform.Forward() * Length;
     _LaserBody->StartWidth = _LaserBody->EndWidth = _width;
     _LaserBody->MinPixels = _width * PixelsPerWidth;
-    _SourceEffect->Size = Vector2(_width * FlareSize / scaleFactor);
+    _SourceEffect->Size = Vector2(_width * FlareSize / _scaleFactor);
 
     Engine::Transform& hitPoint = _HitEffect->GetTransform();
-    hitPoint.SetLocalPosition({0, 0, Length / scaleFactor});
-    hitPoint.SetLocalScale(Thickness * HitEffectScale / scaleFactor);
+    hitPoint.SetLocalPosition({0, 0, Length / _scaleFactor});
+    hitPoint.SetLocalScale(Thickness * HitEffectScale / _scaleFactor);
 }
 
 void LaserPulse::Fields(Base::JsonFields& fields) {

@@ -49,6 +49,9 @@ public:
     /// All three at once.
     void SwitchOff();
 
+    /// Multiplies in the scale of `parent` and of all above it.
+    void CalcScaleFactor(const Engine::Transform& parent) { _scaleFactor *= parent.Scale().z; }
+
     void SetWidth(float width);
     float Width() const { return _width; }
 
@@ -59,6 +62,8 @@ private:
     void OnLateFrame() override;
 
     float _width = 0;
+    /// World units to one of its own. Ships shrink in a jump, so it is taken anew in each frame.
+    float _scaleFactor = 1;
     Engine::Ref<Engine::LineRenderer> _LaserBody;
     Engine::Ref<Engine::SpriteRenderer> _SourceEffect;
     Engine::Ref<Engine::ParticleSystem> _HitEffect;

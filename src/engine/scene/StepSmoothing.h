@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// For an object that is moved in physics steps, which frames do not keep time with. Between steps its object stands
+/// part of the way through the last one, so it is seen to move evenly, at most one step late; the steps themselves
+/// find it where they left it. What moves it outside a step takes effect at once and in full.
+class StepSmoothing : public Component {
+private:
+    friend class World;
+
+    struct Pose {
+        Vector3 Position;
+        Quaternion Rotation;
+
+        bool operator==(const Pose&) const = default;
+    };
+
+    static void BeginStep();
+    /// `share` is how much of the wait for the next step has passed.
+    static void ShowAll(float share);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Show(float share);
+    void Restore();
+    Pose Present() const;
+    void Place(const Pose& pose);
+
+    // Local poses. `_from` is empty while the object is at rest, and `_shown` while it stands at its true place.
+    std::optional<Pose> _from;
+    std::optional<Pose> _shown;
+    Pose _to;
+};
+
+} // namespace Engine
