@@ -15,6 +15,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
 #include "online/backend/PlayfabManagerOffline.h"
+#include "progression/missions/JourneyContent.h"
 #include "progression/rewards/RewardUI.h"
 #include "progression/rewards/effects/ItemBurstEffect.h"
 #include "ships/ShipAssets.h"
@@ -64,6 +65,7 @@ void CheckSharedTemplates(ContentReader& reader, const GameAssets& ids) {
 void RegisterAssets() {
     RegisterSounds();
     RegisterSpaceAssets();
+    GameDataManager::AddContentLoader(LoadJourneys);
     GameDataManager::AddContentLoader(BattleContent::Load);
     Engine::Assets::Get().Add("ScrollText", Engine::Template<ScrollText>("ScrollText", ScrollText::Build));
     Engine::Assets::Get().AddLoader<const Engine::Sprite>(LoadPicture);

@@ -15,6 +15,10 @@
 #include "progression/research/ResearchTreeChallengeManager.h"
 #include "progression/store/shop/ShopSceneManager.h"
 #include "progression/tutorial/hints/Hints.h"
+#include "battle/presentation/OpponentFleetSceneManager.h"
+#include "progression/arena/ArenaSceneManager.h"
+#include "progression/map/MapSceneManager.h"
+#include "progression/missions/MissionSceneManager.h"
 
 namespace Quorvex {
 namespace {
@@ -45,6 +49,10 @@ void RegisterScenes(Engine::Scenes& scenes) {
     AddScreen(scenes, SceneNames::ShipEdit, ShipBuildManager::BuildScene, AddShipEditorHints);
     AddScreen(scenes, SceneNames::Shop, ShopSceneManager::BuildScene);
     AddScreen(scenes, SceneNames::ShipEditChallenge, ShipBuildChallengeManager::BuildScene);
+    AddScreen(scenes, SceneNames::Map, MapSceneManager::BuildScene);
+    AddScreen(scenes, SceneNames::Missions, MissionSceneManager::BuildScene);
+    AddScreen(scenes, SceneNames::Arena, ArenaSceneManager::BuildScene);
+    AddScreen(scenes, SceneNames::OpponentFleetPresentation, OpponentFleetSceneManager::BuildScene);
     scenes.Register(SceneNames::Benchmark, BuildBenchmarkScene);
     AddScreen(scenes, SceneNames::TutorialStart, BuildTutorialScene);
     AddScreen(scenes, SceneNames::Battle, BuildBattleScene);

@@ -38,22 +38,6 @@ void ReadAssets(ContentReader& reader, GameContent& content) {
     }
 }
 
-void CheckBotShip(const PlayerShipData& build, const GameContent& content, ContentReader& reader) {
-    const std::string& name = build.UniqueID;
-    const std::vector<int>& ids = build.AssignedComponentIntegerIDs;
-    const ShipData* hull = content.FindTemplate(build.TemplateID);
-    reader.Require(content.Tables.HasShipLevel(build.ShipLevel), name, "there is no ShipLevel {}", build.ShipLevel);
-    if (!reader.Require(hull, name, "there is no hull \"{}\"", build.TemplateID) ||
-        !reader.Require(ids.size() == hull->Fields.size(), name, "needs {} component ids", hull->Fields.size())) {
-        return;
-    }
-    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
-        const ShipComponentData* component = content.FindComponent(ids[slot]);
-        const bool fits = component && component->FieldType == hull->Fields[slot].FieldTypes;
-        reader.Require(fits || ids[slot] == EmptySlot, name, "slot {} cannot take component {}", slot, ids[slot]);
-    }
-}
-
 void ReadBots(ContentReader& reader, GameContent& content) {
     BotsFile file;
     if (!reader.Read("catalogue/bots.json", file)) {
@@ -62,7 +46,7 @@ void ReadBots(ContentReader& reader, GameContent& content) {
     std::set<std::string> builds;
     for (const PlayerShipDataHolder& holder : file.BotShipsHolders) {
         reader.Require(builds.insert(holder.ship->UniqueID).second, holder.ship->UniqueID, "the UniqueID is taken");
-        CheckBotShip(*holder.ship, content, reader);
+        content.CheckBotShip(*holder.ship, reader);
         content.BotShips.push_back(holder.ship);
     }
     for (const auto& [fleet] : file.BotFleets) {
@@ -109,6 +93,22 @@ const FleetConfigurationDataHolder* GameContent::FindBotFleet(std::string_view n
     const auto found = std::ranges::find_if(
         BotFleets, [name](const auto& holder) { return holder.fleetConfiguration.FleetName == name; });
     return found != BotFleets.end() ? &*found : nullptr;
+}
+
+void GameContent::CheckBotShip(const PlayerShipData& build, ContentReader& reader) const {
+    const std::string& name = build.UniqueID;
+    const std::vector<int>& ids = build.AssignedComponentIntegerIDs;
+    const ShipData* hull = FindTemplate(build.TemplateID);
+    reader.Require(Tables.HasShipLevel(build.ShipLevel), name, "there is no ShipLevel {}", build.ShipLevel);
+    if (!reader.Require(hull, name, "there is no hull \"{}\"", build.TemplateID) ||
+        !reader.Require(ids.size() == hull->Fields.size(), name, "needs {} component ids", hull->Fields.size())) {
+        return;
+    }
+    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
+        const ShipComponentData* component = FindComponent(ids[slot]);
+        const bool fits = component && component->FieldType == hull->Fields[slot].FieldTypes;
+        reader.Require(fits || ids[slot] == EmptySlot, name, "slot {} cannot take component {}", slot, ids[slot]);
+    }
 }
 
 Base::Result<GameContent> GameContent::Load(const std::string& contentFolder, const std::string& flagsFolder,

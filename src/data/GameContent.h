@@ -29,6 +29,9 @@ struct GameContent : Catalogue, GameAssets {
     /// Null when `BotFleets` has none of this name.
     const FleetConfigurationDataHolder* FindBotFleet(std::string_view name) const;
 
+    /// Notes where an authored build does not fit its hull.
+    void CheckBotShip(const PlayerShipData& build, ContentReader& reader) const;
+
     /// Authored builds and fleets. `BotShips` lists the builds of `BotShipsHolders`.
     std::vector<std::shared_ptr<PlayerShipData>> BotShips;
     std::vector<PlayerShipDataHolder> BotShipsHolders;

@@ -66,6 +66,14 @@ public:
     /// Shows the country's flag, or the default one for an unknown code.
     void SetFlagToImage(const std::string& countryCode, Engine::Image& img) const;
 
+    // These two are defined with the opponents.
+    /// Draws one of `PersistentData::PossibleOpponents` and pays for the battle, or with `skip` for another draw.
+    /// `onFail` gets one of the texts of `ArenaFailure`. After a backend error neither callback runs.
+    void InitializeArenaBattle(std::function<void(std::shared_ptr<PlayerDataPublic>)> onComplete,
+                               std::function<void(const std::string&)> onFail, bool skip);
+    /// Takes the drawn id out of the draw. An opponent who cannot be fought gets a weak generated fleet.
+    std::shared_ptr<PlayerDataPublic> ProcessArenaEnemyPlayerData(std::shared_ptr<PlayerDataPublic> opponent, int index);
+
     /// For bots and their ships; empty until they have been parsed.
     std::vector<std::string> Usernames;
     std::vector<std::string> ShipNames;

@@ -1,11 +1,20 @@
 #include "battle/modes/BattleFleetSceneManager.h"
 #include "data/PersistentData.h"
+#include "data/records/JournyData.h"
+#include "battle/opponents/BotAutomaticConfigurator.h"
+#include "data/GameDataManager.h"
+#include "data/PersistentData.h"
 #include "engine/scene/PerRun.h"
+#include "online/backend/PlayfabManager.h"
 #include "platform/Preferences.h"
+#include "protocol/Names.h"
+#include "protocol/SocialRequests.h"
 #include "tools/drive/CommandTable.h"
+#include "tools/drive/DrivenGame.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/FaultyBackend.h"
 #include "tools/drive/Pupil.h"
+#include "tools/drive/Script.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/StagedBattle.h"
 #include "tools/drive/Veteran.h"
@@ -64,6 +73,49 @@ void StageBattle(const Call& call) {
                          StagedBattle::MixedFleet(ships));
 }
 
+void FitFleet(const Call& call) {
+    const Catalogue& catalogue = *GameDataManager::Instance;
+    PlayerData researcher;
+    for (const ShipComponentData& component : catalogue.ShipComponents) {
+        if (component.Level <= call.Integer(0)) {
+            researcher.UnlockedResearchID.push_back(component.ID);
+        }
+    }
+    StagedBattle::Builds builds;
+    for (std::size_t word = 2; call.Has(word); ++word) {
+        const ShipData* hull = catalogue.FindTemplate(call.Text(word));
+        if (hull == nullptr) {
+            throw Failure("there is no hull {}", call.Text(word));
+        }
+        ShipData& ship = *builds.emplace_back(hull->GetCopy());
+        ship.ShipLevel = call.Integer(1);
+        BotAutomaticConfigurator::AutoEquip(ship, researcher);
+    }
+    StagedBattle::GiveFleet(*PersistentData::Instance->AllPlayerData->PlayerDataPublic, builds);
+    SetPlayerFigures(call.Game, {});
+}
+
+void CaptureOpponentScore(const Call& call) {
+    const auto score = std::make_shared<std::optional<int>>();
+    PlayfabManager::Instance->GetLeaderboardEntry(PersistentData::Instance->EnemyData->PlayfabID,
+                                                  Protocol::Statistic::ArenaScore,
+                                                  [score](const auto& entry) { *score = entry.StatValue; });
+    call.Game.WaitUntil([score] { return score->has_value(); }, "the opponent's score");
+    call.Script.GetVariables()[call.Text(0)] = std::to_string(**score);
+}
+
+void SetJourneyProgress(const Call& call) {
+    std::vector<JourneySaveData>& saves = PersistentData::Instance->AllPlayerData->JourneySaveDatas;
+    saves.clear();
+    int left = call.Integer(0);
+    for (const auto& journey : GameDataManager::Instance->Journies) {
+        const int steps = static_cast<int>(journey->MissionElements.size()) + 1;
+        const int done = std::min(left, steps);
+        saves.push_back({journey->Name, done, done == steps});
+        left -= done;
+    }
+}
+
 } // namespace
 
 void AddGameCommands(CommandTable& table) {
@@ -74,6 +126,12 @@ void AddGameCommands(CommandTable& table) {
               CaptureBelongings);
     table.Add("battle SHIPS", "gives the player a new fleet, and starts a progress battle against its like",
               StageBattle);
+    table.Add("fleet RESEARCH SHIP-LEVEL HULL ...",
+              "gives the player these ships, auto-equipped from the components up to that level", FitFleet);
+    table.Add("capture-opponent-score NAME", "sets a variable to the arena score of the last opponent",
+              CaptureOpponentScore);
+    table.Add("journeys STEPS", "counts so many nodes and main rewards as done, from the first journey on",
+              SetJourneyProgress);
     table.Add("preference KEY TEXT", "stores a text among the player's preferences", SetPreference);
     table.Add("backend STATE [SECONDS]", "up, down, refuse, or slow (by default until requests time out)", SetBackend);
     AddAccountCommands(table);

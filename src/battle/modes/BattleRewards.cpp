@@ -1,5 +1,6 @@
 #include "battle/modes/BattleRewards.h"
 
+#include "data/records/JournyData.h"
 #include "data/records/DataHolder.h"
 
 namespace Quorvex::BattleRewards {
@@ -54,9 +55,7 @@ AllRewardsData ArenaLost(const DataHolder& tables, int progress, int level) {
 }
 
 AllRewardsData MissionWon(const DataHolder& tables, int tierID, int level) {
-    const auto& tiers = tables.MissionRewardTiers;
-    const auto index = std::ranges::find(tiers, tierID, &MissionRewardTier::ID) - tiers.begin();
-    RewardList rewards = ClampedRow(tiers, static_cast<int>(index)).Rewards;
+    RewardList rewards = RewardsWithID(tables.MissionRewardTiers, tierID);
     rewards.push_back(std::make_shared<ExperienceReward>(Experience(tables, level)));
     return BundleRewards(rewards);
 }

@@ -22,6 +22,9 @@ struct PlayerDataPublic;
 /// `SceneNames::OpponentFleetPresentation` behind the loading screen, which this closes.
 class OpponentFleetSceneManager : public Engine::Component {
 public:
+    /// The layer of the plane on which the previews stand.
+    static constexpr Engine::Layer WaterLayer{20};
+
     static void BuildScene();
 
     /// Places the previews and fills every label.
@@ -41,7 +44,8 @@ private:
     /// What the screen shows of one of the two players.
     struct Side {
         Engine::Ref<Quorvex::FleetPickUI> FleetPickUI;
-        /// The preview is fitted between these two markers.
+        /// The preview is fitted between these two markers. The camera looks at the grids from their side, so the
+        /// upper right corner of a grid is at the lower right of the screen.
         Engine::Ref<Engine::RectTransform> UpperRight;
         Engine::Ref<Engine::RectTransform> LowerLeft;
         Engine::Ref<Engine::Text> Name;
@@ -62,7 +66,7 @@ private:
     static void ShowLabels(const Side& side, const PlayerDataPublic& player);
     static void ShowRank(const Side& side, int position);
     void CalculateStats(const Side& side, const std::shared_ptr<PlayerDataPublic>& player);
-    void FitPreviews();
+    void OnSkipped(std::shared_ptr<PlayerDataPublic> opponent);
 
     Side _player;
     Side _enemy;

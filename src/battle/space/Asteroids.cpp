@@ -56,17 +56,21 @@ void Asteroids::ClearAsteroids() {
 }
 
 std::vector<AsteroidData> Asteroids::DrawField(std::size_t modelCount, Base::Random& random) const {
-    const int count = random.Range(_AsteroidCountRange.x, _AsteroidCountRange.y);
+    return DrawBelt({_AsteroidCountRange, _AsteroidVerticalRange, _FieldRadiusRange, _FrequencyCurve}, GetTransform().Position(), modelCount, random);
+}
+
+std::vector<AsteroidData> Asteroids::DrawBelt(const AsteroidFieldSettings& settings, Vector3 centre, std::size_t modelCount, Base::Random& random) {
+    const int count = random.Range(settings.CountRange.x, settings.CountRange.y);
     std::vector<AsteroidData> field;
     for (int i = 0; i < count; ++i) {
-        const float openShare = _FrequencyCurve(static_cast<float>(i) / static_cast<float>(count));
+        const float openShare = settings.FrequencyCurve(static_cast<float>(i) / static_cast<float>(count));
         const int index = random.Range(0, static_cast<int>(openShare * static_cast<float>(modelCount)));
-        const Vector3 bearing{SpaceDraws::Within(_AsteroidVerticalRange, random),
+        const Vector3 bearing{SpaceDraws::Within(settings.VerticalRange, random),
                               random.Range(0.0f, SpaceDraws::FullTurn),
-                              SpaceDraws::Within(_AsteroidVerticalRange, random)};
+                              SpaceDraws::Within(settings.VerticalRange, random)};
         const Vector3 offset =
-            Engine::FromEuler(bearing) * Engine::Axis::Forward * SpaceDraws::Within(_FieldRadiusRange, random);
-        field.push_back({index, {GetTransform().Position() + offset, SpaceDraws::Angles(random), Vector3(1)}});
+            Engine::FromEuler(bearing) * Engine::Axis::Forward * SpaceDraws::Within(settings.RadiusRange, random);
+        field.push_back({index, {centre + offset, SpaceDraws::Angles(random), Vector3(1)}});
     }
     return field;
 }

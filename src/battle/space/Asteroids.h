@@ -35,6 +35,10 @@ public:
     /// The fragments of broken asteroids go too.
     void ClearAsteroids();
 
+    /// A belt around `centre`; the same draws give the same belt.
+    static std::vector<AsteroidData> DrawBelt(const AsteroidFieldSettings& settings, Engine::Vector3 centre,
+                                              std::size_t modelCount, Base::Random& random);
+
     std::vector<SpaceModel> AsteroidsPrefabs;
 
 private:

@@ -24,6 +24,9 @@ public:
     /// Makes `object` a row. It takes its width from its column.
     static LeaderboardItem& Build(Engine::Object& object);
 
+    /// The asset id of the medal for a position from 0; empty beyond the first three.
+    static std::string MedalFor(int position);
+
     void SetData(const Protocol::LeaderboardEntry& entry, int statValue);
 
     /// Null while the row is blank.

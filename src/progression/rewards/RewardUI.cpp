@@ -2,6 +2,7 @@
 
 #include "building/ship/picker/ComponentInfo.h"
 #include "core/loading/AssetReferenceExtention.h"
+#include "core/ui/ClearChildren.h"
 #include "data/GameDataManager.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -57,6 +58,13 @@ RewardUI& InstantiateRewardUI(const Reward& reward, Engine::Object* parent) {
     auto& summary = Instantiate<ValueRewardUI>(reward.Type, parent);
     summary.SetData(static_cast<const ValueReward&>(reward).Value);
     return summary;
+}
+
+void ShowRewards(const RewardList& rewards, Engine::Object& container) {
+    ClearChildren(container);
+    for (const auto& reward : rewards) {
+        InstantiateRewardUI(*reward, &container);
+    }
 }
 
 void RegisterRewardTemplates() {

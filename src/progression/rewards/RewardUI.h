@@ -45,6 +45,9 @@ private:
 /// The reward's summary element, as the last child of `parent`.
 RewardUI& InstantiateRewardUI(const Reward& reward, Engine::Object* parent = nullptr);
 
+/// Replaces the children of `container` by the summaries of these rewards.
+void ShowRewards(const RewardList& rewards, Engine::Object& container);
+
 /// The tint of a reward's picture: its kind's colour for a plain glyph, white for one that has colours of its own.
 Engine::Color RewardColor(RewardType type);
 

@@ -7,13 +7,14 @@
 #include "building/fleet/preview/ShipInfoUI.h"
 #include "building/fleet/preview/StatsUI.h"
 #include "core/navigation/SceneButtons.h"
+#include "core/display/WideView.h"
 #include "core/ui/Kit.h"
 #include "core/ui/Spin.h"
 #include "engine/camera/Camera.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "progression/arena/ArenaRewardGrant.h"
 #include "progression/quests/views/QuestPanel.h"
 #include "progression/quests/views/QuestsScreen.h"
 #include "progression/rewards/PlayerHud.h"
@@ -46,20 +47,13 @@ constexpr float ButtonsHeight = 32.0f;
 constexpr float CornerWidth = 456.0f;
 constexpr float CornerTop = 24.0f;
 
-/// On a screen narrower than 16:9 the view widens, as the canvases do.
-void FitFieldOfView(Engine::Camera& camera) {
-    const float widening = std::max(1.0f, 16.0f / 9.0f / Engine::Screen::Aspect());
-    camera.FieldOfView = 2.0f * glm::degrees(std::atan(widening * std::tan(glm::radians(FieldOfView / 2.0f))));
-}
-
 Engine::Camera& BuildCamera() {
     Object& rig = Object::Create("CameraRig");
     rig.GetTransform().SetEulerAngles({CameraPitch, 0.0f, 0.0f});
     rig.Add<FleetSceneCamRotator>();
     auto& camera = rig.AddChild("Camera").Add<Engine::Camera>();
     camera.GetTransform().SetLocalPosition({0.0f, -0.25f, -CameraDistance});
-    FitFieldOfView(camera);
-    Engine::Screen::OnResized().Add(camera, [&camera] { FitFieldOfView(camera); });
+    KeepWideView(camera, FieldOfView);
     return camera;
 }
 
@@ -132,6 +126,7 @@ void FleetSceneManager::BuildScene() {
     EnergyRewardTutorial::Build(canvas.GetObject());
     NewYearPromotionPopup::Build(canvas.GetObject());
     Kit::Box(canvas, "InAppReviewPopup").Add<InAppReviewPopup>().HidePopup();
+    ArenaRewardGrant::Build(canvas.GetObject());
     DailyLoginRewardPanel::Build(canvas.GetObject());
     BuildVersus(screen);
 

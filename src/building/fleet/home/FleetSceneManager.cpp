@@ -1,6 +1,7 @@
 #include "building/fleet/home/FleetSceneManager.h"
 
 #include "battle/flow/BattleSceneManager.h"
+#include "battle/flow/ShipCheck.h"
 #include "battle/modes/BattleRewards.h"
 #include "building/fleet/preview/FleetPickUI.h"
 #include "building/fleet/preview/ShipInfoUI.h"
@@ -10,7 +11,6 @@
 #include "core/loading/LoadingScreen.h"
 #include "core/loading/SceneLoader.h"
 #include "core/localization/Localization.h"
-#include "core/ui/dialogs/InfoBox.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "online/analytics/FirebaseManager.h"
 #include "online/backend/PlayfabManager.h"
+#include "progression/arena/ArenaRewardGrant.h"
 #include "progression/rewards/LevelUpScreen.h"
 #include "progression/rewards/counters/ProgressBar.h"
 #include "progression/rewards/daily/DailyLoginRewardPanel.h"
@@ -95,7 +96,7 @@ void FleetSceneManager::OpenPendingPopups() {
         PrefsManager::SetProgressRewardFlag(false);
     }
     if (PrefsManager::GetArenaRewardGranted()) {
-        // TODO(connect): ArenaRewardGrant::Instance->Open(1)
+        ArenaRewardGrant::Instance->Open(1);
         PrefsManager::SetArenaRewardGranted(false);
     }
 }
@@ -144,10 +145,7 @@ void FleetSceneManager::ShowStats(bool shown) {
 }
 
 void FleetSceneManager::Button_Attack() {
-    if (!std::ranges::all_of(PublicPlayer()->PlayerShips, [](const auto& ship) { return ship->IsShipValid(); })) {
-        InfoBox::Instance->Show(
-            Localization::GetText("Some ships not valid!"),
-            Localization::GetText("Some of your ships don't have valid configuration, please fix before continuing."));
+    if (!CheckOwnShips()) {
         return;
     }
     LoadingScreen::Instance->Show(0.0f, {}, false);

@@ -67,6 +67,10 @@ Engine::Text& BuildStat(Kit::Parent list, std::string_view key, std::string_view
     return Kit::StatRow(list, key, icon, color).SetText("0");
 }
 
+Engine::Text& BuildEvasion(Kit::Parent list) {
+    return BuildStat(list, "Evasion", "run", Theme::Text);
+}
+
 } // namespace
 
 UIFleetShip& UIFleetShip::Build(Object& object, Engine::Color side) {
@@ -98,16 +102,35 @@ StatsUI& StatsUI::Build(Object& parent, std::string name, std::string_view title
     title.GetRect().SetHeight(64.0f);
 
     auto& stats = panel.GetObject().Add<StatsUI>();
-    stats._HealthValue = BuildStat(list, "Health", "heart", Theme::Health);
-    stats._ArmorValue = BuildStat(list, "Armor", "hexagon", Theme::Armor);
-    stats._ShieldsValue = BuildStat(list, "Shields", "shield", Theme::Shields);
-    stats._AntiMissileValue = BuildStat(list, "Point defence", "radar", Theme::Violet);
-    stats._EvasionValue = BuildStat(list, "Evasion", "run", Theme::Text);
+    stats.BuildPools(list.GetObject());
+    stats._EvasionValue = BuildEvasion(list);
     Kit::Divider(list);
-    stats._BallisticValue = BuildStat(list, "Ballistic damage", "crosshairs", Theme::Amber);
-    stats._EnergyValue = BuildStat(list, "Energy damage", "white-balance-sunny", Theme::Cyan);
-    stats._MissileValue = BuildStat(list, "Missile damage", "rocket", Theme::Violet);
+    stats.BuildDamage(list.GetObject());
     return stats;
+}
+
+StatsUI& StatsUI::BuildTable(Object& parent, std::string name) {
+    Engine::RectTransform& table = Kit::Box(parent, std::move(name));
+    Engine::RectTransform& left = Kit::Column(table, "Left", 0.0f).Stretch({0, 0}, {0.48f, 1}, {0, 0, Theme::Gap, 0});
+    Engine::RectTransform& right = Kit::Column(table, "Right", 0.0f).Stretch({0.48f, 0}, {1, 1}, {Theme::Gap, 0, 0, 0});
+    auto& stats = table.Add<StatsUI>();
+    stats.BuildPools(left.GetObject());
+    stats.BuildDamage(right.GetObject());
+    stats._EvasionValue = BuildEvasion(right);
+    return stats;
+}
+
+void StatsUI::BuildPools(Object& list) {
+    _HealthValue = BuildStat(list, "Health", "heart", Theme::Health);
+    _ArmorValue = BuildStat(list, "Armor", "hexagon", Theme::Armor);
+    _ShieldsValue = BuildStat(list, "Shields", "shield", Theme::Shields);
+    _AntiMissileValue = BuildStat(list, "Point defence", "radar", Theme::Violet);
+}
+
+void StatsUI::BuildDamage(Object& list) {
+    _BallisticValue = BuildStat(list, "Ballistic damage", "crosshairs", Theme::Amber);
+    _EnergyValue = BuildStat(list, "Energy damage", "white-balance-sunny", Theme::Cyan);
+    _MissileValue = BuildStat(list, "Missile damage", "rocket", Theme::Violet);
 }
 
 } // namespace Quorvex

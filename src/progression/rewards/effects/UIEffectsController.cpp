@@ -52,6 +52,12 @@ void UIEffectsController::RewardBurstEffect(RewardType type, int amount, const E
                       point);
 }
 
+void UIEffectsController::DelayedCoinEffect() {
+    constexpr float DelaySeconds = 0.2f;
+    const auto burst = [this] { RewardBurstEffect(RewardType::Coin, 0, UICamera::Instance->GetTransform()); };
+    PersonalUtility::Delay(burst, DelaySeconds, *this);
+}
+
 ItemBurstEffect& UIEffectsController::InstantiateBurstEffect(const std::string& effect) {
     ActivateCamera();
     return Engine::Assets::Get().LoadNow<Engine::Template<ItemBurstEffect>>(effect)->Instantiate(Parent.Get());

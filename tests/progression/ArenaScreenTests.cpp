@@ -1,0 +1,144 @@
+#include "battle/modes/BattleFleetSceneManager.h"
+#include "battle/opponents/ArenaFailure.h"
+#include "core/loading/LoadingScreen.h"
+#include "core/loading/SceneLoader.h"
+#include "data/GameDataManager.h"
+#include "data/PrefsManager.h"
+#include "engine/ui/Image.h"
+#include "online/social/LeaderboardItem.h"
+#include "protocol/SocialRequests.h"
+#include "tests/support/HomeTest.h"
+
+#include <set>
+
+namespace Quorvex {
+namespace {
+
+class ArenaScreen : public HomeTest {
+protected:
+    void Open() {
+        Engine::Scenes::Get().LoadNow(SceneNames::Arena);
+        Game().WaitUntil([] { return TextOf("UpdateTimer").starts_with("Update In"); }, "the countdown");
+    }
+
+    /// The opponent's id, or the failure.
+    std::string Draw(bool skip = false) {
+        std::string outcome;
+        const auto onComplete = [&outcome](std::shared_ptr<PlayerDataPublic> opponent) {
+            outcome = opponent->PlayfabID;
+            Data().EnemyData = std::move(opponent);
+        };
+        GameDataManager::Instance->InitializeArenaBattle(onComplete, [&](const std::string& why) { outcome = why; }, skip);
+        Drain();
+        return outcome;
+    }
+
+    static bool IsCovered() { return LoadingScreen::Instance->GetObject().IsActive(); }
+};
+
+TEST_F(ArenaScreen, DrawsEachCandidateOnceAndPaysWithEnergyThenCrystals) {
+    Player().BattleEnergy = 3;
+    Player().Crystals = Data().DataHolder.ArenaBattleCrystalPrice;
+    Save();
+    Open();
+    Data().PossibleOpponents.resize(3);
+    const std::set<std::string> drawn{Draw(), Draw(), Draw()};
+    EXPECT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(Player().BattleEnergy, 0);
+    ASSERT_FALSE(Data().EnemyData->PlayerShips.empty()) << "a house opponent's fleet is generated";
+    EXPECT_TRUE(Data().EnemyData->PlayerShips.front()->Name.ends_with(" MK1"));
+
+    const std::string last = Data().EnemyData->PlayfabID;
+    const std::string fourth = Draw();
+    EXPECT_TRUE(drawn.contains(fourth) && fourth != last);
+    EXPECT_EQ(Player().Crystals, 0);
+    EXPECT_EQ(Draw(), ArenaFailure::NotEnoughCurrency);
+    EXPECT_EQ(Draw(true), ArenaFailure::ServerError);
+}
+
+TEST_F(ArenaScreen, WithNoCandidateNothingIsChargedAndTheLoadingScreenCloses) {
+    Open();
+    Data().PossibleOpponents.clear();
+    const int energy = Player().BattleEnergy;
+    Backend().Requests.clear();
+    Play("tap ArenaBattleButton\n wait 1");
+    EXPECT_FALSE(IsCovered());
+    EXPECT_EQ(Player().BattleEnergy, energy);
+    EXPECT_TRUE(Backend().Requests.empty());
+}
+
+TEST_F(ArenaScreen, ACountdownWithAFractionOfASecondStillEndsInARefill) {
+    Player().BattleEnergy = 1;
+    Save();
+    const DateTime now = Ask(Protocol::GetTimeRequest{}).Time;
+    Play(fmt::format("clock +{}", (now.Date().AddDays(1) - now).WholeSeconds() - 3));
+    Game().Wait(0.3f);
+    Open();
+    EXPECT_TRUE(TextOf("UpdateTimer").starts_with("Update In 00:00:0"));
+    Game().Wait(5.0f);
+    EXPECT_EQ(TextOf("BattleEnergy/Value"), "5/5");
+    EXPECT_TRUE(TextOf("UpdateTimer").starts_with("Update In 23:59:5"));
+}
+
+TEST_F(ArenaScreen, AnAbsentOwnEntryAndResetDateStayBlank) {
+    Client().GetObject().DestroyNow();
+    struct EmptyLadder : PlayfabManager {
+        void GetLeaderboardPlayfab(LeaderboardCallback onSuccess) override { onSuccess({}); }
+        void GetLeaderboardForPlayerPlayfab(LeaderboardCallback onSuccess) override { onSuccess({}); }
+        void GetLeaderboardAroundPlayerPlayfab(LeaderboardCallback onSuccess) override { onSuccess({}); }
+        Engine::Task<> GetServerTime(std::function<void(DateTime)> onSuccess, Action) override {
+            onSuccess(DateTime::From({2025, 1, 31, 23, 59, 30}));
+            co_return;
+        }
+    };
+    Engine::Object::Create("Client").Add<EmptyLadder>();
+    Open();
+    EXPECT_EQ(TextOf("UpdateTimer"), "Update In 00:00:30");
+    EXPECT_EQ(All<LeaderboardItem>().at(0)->Entry, nullptr);
+    EXPECT_FALSE(TextOf("ResetDate").starts_with("LEADERBOARD"));
+}
+
+TEST_F(ArenaScreen, ARowShowsMedalNameAndTheChosenFlagBeforeTheLocations) {
+    Open();
+    LeaderboardItem& row = *All<LeaderboardItem>().back();
+    const auto flagFor = [&](int countryID) {
+        row.SetData({.Position = 3,
+                     .Profile = {.Locations = {{"FR"}}, .Statistics = {{.StatisticName = "CountryID", .Value = countryID}}}},
+                    12);
+        Game().Step(2);
+        return row.GetObject().FindDescendant("Flag")->Get<Engine::Image>()->GetSprite();
+    };
+    const auto germany = flagFor(276);
+    EXPECT_EQ(germany, Engine::Assets::Get().LoadNow<const Engine::Sprite>("Flags/de"));
+    const auto unknown = flagFor(9999);
+    EXPECT_EQ(unknown, Engine::Assets::Get().LoadNow<const Engine::Sprite>("Flags/fr"));
+    EXPECT_EQ(TextOf("OwnEntry/Name"), "UNNAMED PLAYER");
+    EXPECT_EQ(TextOf("OwnEntry/Number"), "4");
+    EXPECT_FALSE(Shows("OwnEntry/Medal"));
+    EXPECT_EQ(TextOf("Top/MedalNumber"), "1");
+}
+
+TEST_F(ArenaScreen, ThePresentationOfAnEmptyFleetOpensWithZerosAndNoRanks) {
+    Data().BattlePlayerData = Records().PlayerDataPublic;
+    Data().EnemyData = Data().GetBot();
+    Data().EnemyData->PlayfabID = Client().MyPlayFabID;
+    Data().GameModeObject = BattleSceneManager::TemplateOf<BattleFleetSceneManager>();
+    SceneLoader::LoadScene(SceneNames::OpponentFleetPresentation, true, Engine::LoadMode::Single, false);
+    Game().Wait(2.0f);
+    EXPECT_FALSE(IsCovered());
+    EXPECT_EQ(TextOf("Enemy/Health/Value"), "0");
+    EXPECT_EQ(TextOf("Enemy/Evasion/Value"), "0.00%");
+    EXPECT_NE(TextOf("Player/Health/Value"), "0");
+    Play("expect-no RankBadge\n expect-no SkipButton\n tap Back\n wait-scene FleetScene");
+}
+
+TEST_F(ArenaScreen, TheHomeScreenAnnouncesAnEarnedBattleOnce) {
+    PrefsManager::SetArenaRewardGranted(true);
+    GoHome();
+    Play("expect-text +1 ArenaRewardGrant/Count\n tap ArenaRewardContinue");
+    GoHome();
+    EXPECT_FALSE(Shows("ArenaRewardGrant"));
+}
+
+} // namespace
+} // namespace Quorvex
