@@ -2,6 +2,7 @@
 
 #include "app/FirstScene.h"
 #include "battle/flow/BattleScenes.h"
+#include "battle/presentation/OpponentFleetSceneManager.h"
 #include "building/fleet/editor/FleetEditSceneChallengeManager.h"
 #include "building/fleet/editor/FleetEditSceneManager.h"
 #include "building/fleet/home/FleetSceneManager.h"
@@ -11,14 +12,13 @@
 #include "core/ui/dialogs/Dialogs.h"
 #include "engine/scene/Scenes.h"
 #include "online/accounts/LoginSceneManager.h"
+#include "progression/arena/ArenaSceneManager.h"
 #include "progression/challenge/ChallengeSceneManager.h"
+#include "progression/map/MapSceneManager.h"
+#include "progression/missions/MissionSceneManager.h"
 #include "progression/research/ResearchTreeChallengeManager.h"
 #include "progression/store/shop/ShopSceneManager.h"
 #include "progression/tutorial/hints/Hints.h"
-#include "battle/presentation/OpponentFleetSceneManager.h"
-#include "progression/arena/ArenaSceneManager.h"
-#include "progression/map/MapSceneManager.h"
-#include "progression/missions/MissionSceneManager.h"
 
 namespace Quorvex {
 namespace {

@@ -72,7 +72,8 @@ public:
     void InitializeArenaBattle(std::function<void(std::shared_ptr<PlayerDataPublic>)> onComplete,
                                std::function<void(const std::string&)> onFail, bool skip);
     /// Takes the drawn id out of the draw. An opponent who cannot be fought gets a weak generated fleet.
-    std::shared_ptr<PlayerDataPublic> ProcessArenaEnemyPlayerData(std::shared_ptr<PlayerDataPublic> opponent, int index);
+    std::shared_ptr<PlayerDataPublic> ProcessArenaEnemyPlayerData(std::shared_ptr<PlayerDataPublic> opponent,
+                                                                  int index);
 
     /// For bots and their ships; empty until they have been parsed.
     std::vector<std::string> Usernames;

@@ -28,7 +28,8 @@ protected:
             outcome = opponent->PlayfabID;
             Data().EnemyData = std::move(opponent);
         };
-        GameDataManager::Instance->InitializeArenaBattle(onComplete, [&](const std::string& why) { outcome = why; }, skip);
+        GameDataManager::Instance->InitializeArenaBattle(
+            onComplete, [&](const std::string& why) { outcome = why; }, skip);
         Drain();
         return outcome;
     }
@@ -102,9 +103,10 @@ TEST_F(ArenaScreen, ARowShowsMedalNameAndTheChosenFlagBeforeTheLocations) {
     Open();
     LeaderboardItem& row = *All<LeaderboardItem>().back();
     const auto flagFor = [&](int countryID) {
-        row.SetData({.Position = 3,
-                     .Profile = {.Locations = {{"FR"}}, .Statistics = {{.StatisticName = "CountryID", .Value = countryID}}}},
-                    12);
+        row.SetData(
+            {.Position = 3,
+             .Profile = {.Locations = {{"FR"}}, .Statistics = {{.StatisticName = "CountryID", .Value = countryID}}}},
+            12);
         Game().Step(2);
         return row.GetObject().FindDescendant("Flag")->Get<Engine::Image>()->GetSprite();
     };

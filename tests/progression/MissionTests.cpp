@@ -1,6 +1,6 @@
+#include "app/Wiring.h"
 #include "base/Files.h"
 #include "core/localization/LocalizationTable.h"
-#include "app/Wiring.h"
 #include "data/GameDataManager.h"
 #include "data/records/ContentReader.h"
 #include "data/records/JournyData.h"

@@ -1,7 +1,7 @@
 #include "battle/modes/BattleRewards.h"
 
-#include "data/records/JournyData.h"
 #include "data/records/DataHolder.h"
+#include "data/records/JournyData.h"
 
 namespace Quorvex::BattleRewards {
 namespace {

@@ -59,8 +59,8 @@ void GameDataManager::InitializeArenaBattle(std::function<void(std::shared_ptr<P
     }
 }
 
-std::shared_ptr<PlayerDataPublic> GameDataManager::ProcessArenaEnemyPlayerData(std::shared_ptr<PlayerDataPublic> opponent,
-                                                                               int index) {
+std::shared_ptr<PlayerDataPublic>
+GameDataManager::ProcessArenaEnemyPlayerData(std::shared_ptr<PlayerDataPublic> opponent, int index) {
     std::vector<std::string>& undrawn = PersistentData::Instance->ArenaOpponentsID;
     if (index < std::ssize(undrawn)) {
         undrawn.erase(undrawn.begin() + index);

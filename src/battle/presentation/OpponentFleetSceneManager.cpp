@@ -21,6 +21,7 @@
 #include "online/backend/PlayfabManager.h"
 #include "protocol/Names.h"
 #include "protocol/SocialRequests.h"
+#include "progression/store/energy/EnergyBuyPanel.h"
 
 namespace Quorvex {
 namespace {
@@ -55,7 +56,7 @@ void StartBattle() {
 
 void OnEnergyRefused() {
     LoadingScreen::Instance->Close();
-    // TODO(connect): EnergyBuyPanel::Instance->Open()
+    EnergyBuyPanel::Instance->Open();
 }
 
 void OnSkipFailed(const std::string& error) {
@@ -135,7 +136,8 @@ void OpponentFleetSceneManager::GetEnemyLeaderboardPosition(const std::string& e
             ShowRank(_enemy, entry.Position);
         }
     };
-    PlayfabManager::Instance->GetLeaderboardEntry(enemyID, Protocol::Statistic::ArenaScore, Engine::Guarded(this, show));
+    PlayfabManager::Instance->GetLeaderboardEntry(enemyID, Protocol::Statistic::ArenaScore,
+                                                  Engine::Guarded(this, show));
 }
 
 void OpponentFleetSceneManager::CalculateStatsPlayer() {

@@ -56,10 +56,12 @@ void Asteroids::ClearAsteroids() {
 }
 
 std::vector<AsteroidData> Asteroids::DrawField(std::size_t modelCount, Base::Random& random) const {
-    return DrawBelt({_AsteroidCountRange, _AsteroidVerticalRange, _FieldRadiusRange, _FrequencyCurve}, GetTransform().Position(), modelCount, random);
+    return DrawBelt({_AsteroidCountRange, _AsteroidVerticalRange, _FieldRadiusRange, _FrequencyCurve},
+                    GetTransform().Position(), modelCount, random);
 }
 
-std::vector<AsteroidData> Asteroids::DrawBelt(const AsteroidFieldSettings& settings, Vector3 centre, std::size_t modelCount, Base::Random& random) {
+std::vector<AsteroidData> Asteroids::DrawBelt(const AsteroidFieldSettings& settings, Vector3 centre,
+                                              std::size_t modelCount, Base::Random& random) {
     const int count = random.Range(settings.CountRange.x, settings.CountRange.y);
     std::vector<AsteroidData> field;
     for (int i = 0; i < count; ++i) {

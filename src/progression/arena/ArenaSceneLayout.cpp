@@ -81,7 +81,8 @@ void ArenaSceneManager::BuildSeasonRewards(RectTransform& area) {
         RectTransform& row = Kit::Panel(list, "Row", PanelStyle::Inset).GetRect();
         Kit::GrowTall(row);
         BuildRanks(row, first, last);
-        _SeasonRewardsContainers.emplace_back(Kit::Row(row, "Rewards", 40.0f).Stretch({184, 0, Theme::Gap, 0}).GetObject());
+        _SeasonRewardsContainers.emplace_back(
+            Kit::Row(row, "Rewards", 40.0f).Stretch({184, 0, Theme::Gap, 0}).GetObject());
         first = last + 1;
     }
 }
@@ -94,7 +95,8 @@ void ArenaSceneManager::BuildBattle(RectTransform& area) {
     ThemedButton& battle = ThemedButton::AddTo(Kit::Box(area, "ArenaBattleButton").GetObject(), ButtonStyle::Primary);
     Engine::RectOf(battle).DockBottom(128.0f, Inset);
     battle.Frame().Corners = Kit::CutCorners(24.0f);
-    Engine::Text& caption = Kit::Label(battle, "Battle", TextKind::Button).SetFontSize(52.0f).SetAlignment(Anchor::Left);
+    Engine::Text& caption =
+        Kit::Label(battle, "Battle", TextKind::Button).SetFontSize(52.0f).SetAlignment(Anchor::Left);
     caption.Color = Theme::Ink;
     caption.GetRect().Stretch({48, 0, 232, 0});
     _BattleEnergyText = BuildCost(battle, "BattleEnergy", Theme::Icon::ArenaEnergy);

@@ -123,8 +123,8 @@ void ArenaSceneManager::StartCountdown(DateTime now) {
 Engine::Routine ArenaSceneManager::Coroutine_Timer() {
     while (startTime > TimeSpan()) {
         const std::int64_t seconds = startTime.WholeSeconds();
-        _UpdateTimerText->SetText(fmt::format("{} {:02}:{:02}:{:02}", Localization::GetText("Update In"), seconds / 3600,
-                                              seconds / 60 % 60, seconds % 60));
+        _UpdateTimerText->SetText(fmt::format("{} {:02}:{:02}:{:02}", Localization::GetText("Update In"),
+                                              seconds / 3600, seconds / 60 % 60, seconds % 60));
         startTime = startTime - secondTimeSpan;
         co_await Engine::Seconds(1.0f);
     }

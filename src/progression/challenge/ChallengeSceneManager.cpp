@@ -15,15 +15,12 @@
 #include "online/social/PushNotificationFunctions.h"
 #include "platform/share/ShareSheet.h"
 #include "platform/signin/FacebookLogin.h"
-#include "progression/rewards/RewardLook.h"
 #include "progression/rewards/effects/UIEffectsController.h"
-#include "progression/store/energy/EnergyBuyPanel.h"
 
 namespace Quorvex {
 namespace {
 
 constexpr int FrameRate = 60;
-constexpr float RewardDelaySeconds = 0.2f;
 constexpr const char* ListOverlayID = "SetFriendList";
 
 struct Invitation {
@@ -94,15 +91,7 @@ void ChallengeSceneManager::ShowFriends(const std::vector<Protocol::FriendInfo>&
 }
 
 void ChallengeSceneManager::RewardEffect() {
-    const auto burst = [] {
-        const RewardLook coins = RewardLook::Of(RewardType::Coin);
-        UIEffectsController::Instance->RewardBurstEffect(
-            {.Type = RewardType::Coin,
-             .Effect = coins.Effect,
-             .Sprite = Engine::Assets::Get().LoadNow<const Engine::Sprite>(coins.Image)},
-            EnergyBuyPanel::Instance->GetTransform());
-    };
-    PersonalUtility::Delay(burst, RewardDelaySeconds, *this);
+    UIEffectsController::Instance->DelayedCoinEffect();
 }
 
 void ChallengeSceneManager::Button_AddFriend() {

@@ -50,9 +50,9 @@ constexpr float WaypointClearance = 0.75f;
 constexpr Vector2 CardOffset{0.0f, -204.0f};
 
 constexpr std::array Waypoints{
-    Waypoint{"Tessaly", {-15.5f, 0.0f, 10.0f}}, Waypoint{"Orun", {-6.5f, 0.0f, 10.5f}},
+    Waypoint{"Tessaly", {-15.5f, 0.0f, 10.0f}},    Waypoint{"Orun", {-6.5f, 0.0f, 10.5f}},
     Waypoint{"Kheld", {-5.0f, 0.0f, 2.6f}, Below}, Waypoint{"Ysolde", {5.2f, 0.0f, 3.4f}, Below},
-    Waypoint{"Marrow", {8.0f, 0.0f, 11.5f}},    Waypoint{"Sael", {16.5f, 0.0f, 9.0f}},
+    Waypoint{"Marrow", {8.0f, 0.0f, 11.5f}},       Waypoint{"Sael", {16.5f, 0.0f, 9.0f}},
 };
 /// Pairs of stars, counting the three destinations first.
 constexpr std::array<std::pair<int, int>, 11> Lanes{
@@ -121,12 +121,27 @@ void MapSceneManager::BuildScene() {
     auto& manager = Object::Create("MapSceneManager").Add<MapSceneManager>();
 
     const std::array destinations{
-        Destination{"Missions", "Journeys through the sector", "routes", Theme::Cyan, {-11.5f, 0.0f, 1.5f}, {3, 0, 4},
+        Destination{"Missions",
+                    "Journeys through the sector",
+                    "routes",
+                    Theme::Cyan,
+                    {-11.5f, 0.0f, 1.5f},
+                    {3, 0, 4},
                     &MapSceneManager::Button_OpenMissionScreen},
-        Destination{"Arena", "Climb the weekly ladder", "trophy", Theme::Amber, {0.0f, 0.0f, -2.6f}, {2, 5, 1},
+        Destination{"Arena",
+                    "Climb the weekly ladder",
+                    "trophy",
+                    Theme::Amber,
+                    {0.0f, 0.0f, -2.6f},
+                    {2, 5, 1},
                     &MapSceneManager::Button_OpenArenaScreen},
-        Destination{"Challenges", "Duel with your friends", "account-multiple", Theme::Violet, {11.5f, 0.0f, 1.5f},
-                    {5, 3, 0}, &MapSceneManager::Button_OpenChallengeScreen},
+        Destination{"Challenges",
+                    "Duel with your friends",
+                    "account-multiple",
+                    Theme::Violet,
+                    {11.5f, 0.0f, 1.5f},
+                    {5, 3, 0},
+                    &MapSceneManager::Button_OpenChallengeScreen},
     };
     std::vector<Star> stars;
     for (const Destination& place : destinations) {

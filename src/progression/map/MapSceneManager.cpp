@@ -15,7 +15,8 @@ constexpr int FrameRate = 60;
 constexpr float ClickSeconds = 0.3f;
 
 MapStarSystem* SystemUnderPointer() {
-    const auto hit = Engine::Physics::Raycast(Engine::Camera::Main()->ScreenPointToRay(Engine::Input::PointerPosition()));
+    const auto hit =
+        Engine::Physics::Raycast(Engine::Camera::Main()->ScreenPointToRay(Engine::Input::PointerPosition()));
     return hit ? hit->GetObject().Get<MapStarSystem>() : nullptr;
 }
 

@@ -11,7 +11,8 @@ void MapStarSystem::OnStart() {
 }
 
 void MapStarSystem::PlaceIcon() {
-    _IconRect->SetScreenPosition(Engine::Vector2(Engine::Camera::Main()->WorldToScreenPoint(GetTransform().Position())));
+    _IconRect->SetScreenPosition(
+        Engine::Vector2(Engine::Camera::Main()->WorldToScreenPoint(GetTransform().Position())));
     _IconRect->SetAnchoredPosition(_IconRect->AnchoredPosition() + _IconOffset);
 }
 

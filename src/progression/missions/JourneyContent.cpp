@@ -157,7 +157,8 @@ void LoadJourneys(ContentReader& reader, GameContent& content) {
     reader.Require(!entries.empty(), "", "there must be a journey");
     std::set<std::string> names;
     for (const JourneyEntry& entry : entries) {
-        reader.Require(names.insert(entry.Name).second, entry.Name, "the Name, under which progress is saved, is taken");
+        reader.Require(names.insert(entry.Name).second, entry.Name,
+                       "the Name, under which progress is saved, is taken");
         reader.Require(std::ranges::count(entry.MainRewards, nullptr) == 0, entry.Name, "has an empty reward");
         const auto journey = std::make_shared<JournyData>();
         journey->ID = entry.ID;
@@ -165,7 +166,8 @@ void LoadJourneys(ContentReader& reader, GameContent& content) {
         journey->RequiredLevel = entry.RequiredLevel;
         journey->MainRewards = entry.MainRewards;
         for (const NodeEntry& node : entry.Nodes) {
-            reader.Require(std::ranges::count(content.Tables.MissionRewardTiers, node.TierID, &MissionRewardTier::ID) > 0,
+            reader.Require(std::ranges::count(content.Tables.MissionRewardTiers, node.TierID, &MissionRewardTier::ID) >
+                               0,
                            entry.Name, "there is no reward tier {}", node.TierID);
             const std::shared_ptr<MissionElement> element = MakeNode(node, content, reader);
             element->UIPosition = {node.UIPosition, 0.0f};

@@ -14,6 +14,7 @@
 #include "online/backend/PlayfabManager.h"
 #include "progression/missions/MissionSceneManager.h"
 #include "progression/rewards/RewardUI.h"
+#include "progression/store/energy/EnergyBuyPanel.h"
 
 namespace Quorvex {
 namespace {
@@ -23,7 +24,7 @@ constexpr float LeastReach = 2.6f;
 
 void OnEnergyRefused() {
     LoadingScreen::Instance->Close();
-    // TODO(connect): EnergyBuyPanel::Instance->Open()
+    EnergyBuyPanel::Instance->Open();
 }
 
 } // namespace
@@ -50,8 +51,8 @@ void MissionBattleSegment::OnLateFrame() {
     _FleetPickUI->GetTransform().Translate(camera.ScreenToWorldPoint({middle, distance}) - plate.Position());
 }
 
-void MissionBattleSegment::SetData(std::shared_ptr<const MissionData> mission, std::shared_ptr<const JournyData> journey,
-                                   MissionElementState state) {
+void MissionBattleSegment::SetData(std::shared_ptr<const MissionData> mission,
+                                   std::shared_ptr<const JournyData> journey, MissionElementState state) {
     const DataHolder& tables = PersistentData::Instance->DataHolder;
     _missionData = std::move(mission);
     _journyData = std::move(journey);
@@ -81,9 +82,9 @@ void MissionBattleSegment::Button_Battle() {
         return;
     }
     const auto launch = [this, mission = _missionData, journey = _journyData] { LaunchBattle(mission, journey); };
-    _payment = PlayfabManager::Instance->SpendEnergy(PersistentData::Instance->DataHolder.EnergyForOneBattle,
-                                                     Engine::Guarded(this, launch),
-                                                     Engine::Guarded(this, OnEnergyRefused));
+    _payment =
+        PlayfabManager::Instance->SpendEnergy(PersistentData::Instance->DataHolder.EnergyForOneBattle,
+                                              Engine::Guarded(this, launch), Engine::Guarded(this, OnEnergyRefused));
 }
 
 void MissionBattleSegment::LaunchBattle(std::shared_ptr<const MissionData> mission,

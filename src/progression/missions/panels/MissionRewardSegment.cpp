@@ -38,8 +38,9 @@ void RefreshJourney(const JournyData& journey) {
 
 } // namespace
 
-void MissionRewardSegment::SetData(std::shared_ptr<const MissionReward> reward, std::shared_ptr<const JournyData> journey,
-                                   JournyElement& row, MissionRewardObject& node, MissionElementState state) {
+void MissionRewardSegment::SetData(std::shared_ptr<const MissionReward> reward,
+                                   std::shared_ptr<const JournyData> journey, JournyElement& row,
+                                   MissionRewardObject& node, MissionElementState state) {
     _missionReward = std::move(reward);
     _journeyData = std::move(journey);
     _element = row;

@@ -150,8 +150,8 @@ void MissionBattleSegment::BuildOrders(RectTransform& area) {
 
 MissionRewardSegment& MissionRewardSegment::Build(Object& parent) {
     const Notice notice = BuildNotice(parent, "RewardSegment", Theme::Cyan, true);
-    const RewardParts parts = BuildRewardParts(notice, "Rewards/Container", "Supply cache",
-                                               "Left on the route for whoever gets this far.");
+    const RewardParts parts =
+        BuildRewardParts(notice, "Rewards/Container", "Supply cache", "Left on the route for whoever gets this far.");
     auto& segment = notice.Root.Add<MissionRewardSegment>();
     segment._RewardContent = parts.Content;
     parts.Collect.OnClick.Add(&segment, &MissionRewardSegment::Button_Collect);

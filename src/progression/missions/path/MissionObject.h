@@ -18,8 +18,8 @@ public:
     static MissionObject& Build(Engine::Object& object);
 
     /// `number` counts the journey's missions from 1.
-    void SetData(std::shared_ptr<const Quorvex::MissionData> mission, std::shared_ptr<const Quorvex::JournyData> journey,
-                 int number);
+    void SetData(std::shared_ptr<const Quorvex::MissionData> mission,
+                 std::shared_ptr<const Quorvex::JournyData> journey, int number);
     void Activate() override;
     void SetState(MissionElementState state) override;
 

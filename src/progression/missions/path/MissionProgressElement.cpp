@@ -21,7 +21,8 @@ void MissionProgressElement::OnPointerClick(const Engine::PointerEvent& event) {
 void MissionProgressElement::OnFrame() {
     _SelectionRing->SetEnabled(Selected.Get() == this);
     const bool pulses = CurrentState == MissionElementState::Active;
-    _GlowImage->GlowSize = GlowSize + (pulses ? PulseSize * std::sin(Engine::Time::Now() * PulseRadiansPerSecond) : 0.0f);
+    _GlowImage->GlowSize =
+        GlowSize + (pulses ? PulseSize * std::sin(Engine::Time::Now() * PulseRadiansPerSecond) : 0.0f);
 }
 
 void MissionProgressElement::SetState(MissionElementState state) {

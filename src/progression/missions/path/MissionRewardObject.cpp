@@ -6,8 +6,8 @@
 
 namespace Quorvex {
 
-void MissionRewardObject::SetData(std::shared_ptr<const MissionReward> reward, std::shared_ptr<const JournyData> journey,
-                                  JournyElement& row) {
+void MissionRewardObject::SetData(std::shared_ptr<const MissionReward> reward,
+                                  std::shared_ptr<const JournyData> journey, JournyElement& row) {
     _missionReward = std::move(reward);
     _journeyData = std::move(journey);
     _journyElement = row;

@@ -73,7 +73,8 @@ MissionObject& MissionObject::Build(Object& object) {
 
     node._NumberPlate = Kit::Fill(object, "NumberPlate", Theme::Line, ShapeForm::Hexagon);
     node._NumberPlate->GetRect().Place(Anchor::Top, {0, 20}, {40, 46});
-    node._MissionObjectIDCount = Kit::Value(*node._NumberPlate, "Number").SetFontSize(26.0f).SetAlignment(Anchor::Center);
+    node._MissionObjectIDCount =
+        Kit::Value(*node._NumberPlate, "Number").SetFontSize(26.0f).SetAlignment(Anchor::Center);
     node._NameText = Kit::Value(object, "Name", TextKind::Small).SetWrap(false).SetAlignment(Anchor::Center);
     node._NameText->ShadowColor = Theme::Ground;
     node._NameText->GetRect().Place(Anchor::Bottom, {0, -46}, {256, 34});

@@ -7,6 +7,7 @@
 #include "progression/rewards/counters/CurrencyUI.h"
 #include "progression/rewards/counters/EnergyBarUI.h"
 #include "progression/rewards/effects/ItemBurstEffect.h"
+#include "progression/store/energy/EnergyBuyPanel.h"
 
 namespace Quorvex {
 namespace {
@@ -54,7 +55,7 @@ void UIEffectsController::RewardBurstEffect(RewardType type, int amount, const E
 
 void UIEffectsController::DelayedCoinEffect() {
     constexpr float DelaySeconds = 0.2f;
-    const auto burst = [this] { RewardBurstEffect(RewardType::Coin, 0, UICamera::Instance->GetTransform()); };
+    const auto burst = [this] { RewardBurstEffect(RewardType::Coin, 0, EnergyBuyPanel::Instance->GetTransform()); };
     PersonalUtility::Delay(burst, DelaySeconds, *this);
 }
 

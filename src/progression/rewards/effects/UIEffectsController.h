@@ -23,8 +23,7 @@ public:
     void RewardBurstEffect(const RewardItemData& data, const Engine::Transform& point);
     /// The same for a number of coins or crystals, or of energy.
     void RewardBurstEffect(RewardType type, int amount, const Engine::Transform& point);
-    /// For coins that were granted in the scene before: a moment later they fly from the middle of the screen, where
-    /// the energy store opens too.
+    /// For coins that were granted in the scene before: a moment later they fly from the energy store's place.
     void DelayedCoinEffect();
     /// Takes a template's asset id, such as `GameAssets::EnergyEffectPrefab`.
     ItemBurstEffect& InstantiateBurstEffect(const std::string& effect);
