@@ -19,9 +19,9 @@
 #include "engine/ui/Text.h"
 #include "online/analytics/FirebaseManager.h"
 #include "online/backend/PlayfabManager.h"
+#include "progression/store/energy/EnergyBuyPanel.h"
 #include "protocol/Names.h"
 #include "protocol/SocialRequests.h"
-#include "progression/store/energy/EnergyBuyPanel.h"
 
 namespace Quorvex {
 namespace {
