@@ -25,7 +25,7 @@ constexpr float CameraDistance = 30.0f;
 constexpr float FieldOfView = 36.0f;
 constexpr float SideWidth = 688.0f;
 /// From the middle of the screen to the middle of a fleet, and from there to a corner of its grid.
-constexpr Vector2 FleetPlace{456.0f, 24.0f};
+constexpr Vector2 FleetPlace{456.0f, 56.0f};
 constexpr Vector2 GridReach{440.0f, 176.0f};
 /// Perspective puts the far marker further out than the near one, which would push both fleets to the left.
 constexpr float PerspectiveShift = 56.0f;
@@ -59,7 +59,6 @@ Engine::Image& BuildPortrait(RectTransform& card, Engine::Color color) {
 
 void OpponentFleetSceneManager::BuildScene() {
     BuildSpace();
-    Kit::Screen("ShipLabels", Theme::Order::Screen - 1).GetObject().SetTag(FleetPickUI::LabelCanvasTag);
     RectTransform& screen = Kit::Box(Kit::Screen("Presentation"), "UnderBar").Stretch({0, Theme::TopBarHeight, 0, 0});
     const PlayerHud hud = PlayerHud::BuildWithBack("Your opponent");
 
