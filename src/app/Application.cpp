@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/FirstScene.h"
 #include "app/Wiring.h"
 #include "base/Files.h"
 #include "engine/input/InputFeed.h"
@@ -19,9 +20,9 @@ Application::Application(AppOptions options) : _world(options.Seed) {
     ProvideServices(_world, options);
     RegisterAssets();
     RegisterScenes(Engine::Scenes::Get());
-    MakeConnections(options);
+    MakeConnections();
     if (options.LoadFirstScene) {
-        LoadFirstScene(Engine::Scenes::Get());
+        LoadFirstScene(Engine::Scenes::Get(), BuildFirstScene);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/developer/DebugScreen.h"
 #include "battle/opponents/BotAutomaticConfigurator.h"
 #include "core/GameLinks.h"
 #include "core/framework/SingletonExecutionManager.h"
@@ -9,11 +10,11 @@
 
 namespace Quorvex {
 
-void MakeConnections(const AppOptions& options) {
+void MakeConnections() {
     Engine::World::Current().AddSystem(Engine::Phase::Input, [] { Engine::Service<Platform::HttpClient>().Poll(); });
     SingletonExecutionManager::OnRuntimeInitialization();
     GameLinks::Get().AutoEquip.AddUnowned(BotAutomaticConfigurator::AutoEquip);
-    GameLinks::Get().IsDeveloperMode = [developer = options.Developer] { return developer; };
+    GameLinks::Get().IsDeveloperMode = [] { return static_cast<bool>(DebugScreen::Instance); };
     GameLinks::Get().EnableOutlines.AddUnowned(ShipModel::EnableAllOutlines);
     ConnectBackend();
     ConnectAccounts();

@@ -1,6 +1,8 @@
 #include "app/FirstScene.h"
 
 #include "app/Wiring.h"
+#include "app/developer/CheatCodes.h"
+#include "app/developer/DebugScreen.h"
 #include "core/audio/AudioContoller.h"
 #include "core/framework/PersistentCanvas.h"
 #include "core/loading/LoadingScreen.h"
@@ -13,6 +15,7 @@
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/records/ContentReader.h"
+#include "engine/scene/PerRun.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "online/accounts/AppleManager.h"
@@ -79,6 +82,10 @@ void BuildPersistentObjects() {
     Object& canvas = Engine::Canvas::Create("PersistentCanvas", Theme::Order::Loading).GetObject();
     canvas.Add<PersistentCanvas>();
     BuildOverlays(canvas);
+    if (Engine::Service<AppOptions>().Developer) {
+        DebugScreen::Build();
+        Object::Create("CheatCodes").Add<CheatCodes>();
+    }
 }
 
 void BuildFirstScene() {

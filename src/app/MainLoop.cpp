@@ -21,12 +21,15 @@ int FrameRate(const Engine::Window::Status& status) {
 }
 
 /// Whether the game wants to be started again.
-bool PlayOneRun(AppOptions options, Display& display) {
+bool PlayOneRun(AppOptions options, Display& display, const std::function<void()>& onRunStart) {
     Engine::Window& window = display.GetWindow();
     options.Size = window.PixelSize();
     Application application(std::move(options));
     Engine::World& world = application.GetWorld();
     window.ConnectClipboard();
+    if (onRunStart) {
+        onRunStart();
+    }
 
     Engine::FramePacer pacer;
     Engine::Window::Status status;
@@ -48,11 +51,11 @@ bool PlayOneRun(AppOptions options, Display& display) {
 
 } // namespace
 
-void PlayInWindow(AppOptions options) {
+void PlayInWindow(AppOptions options, const std::function<void()>& onRunStart) {
     Display display(options.Size, false);
     const Engine::AudioDevice audio;
     options.Mixer = audio.Output();
-    while (PlayOneRun(options, display)) {
+    while (PlayOneRun(options, display, onRunStart)) {
         ++options.Seed;
     }
 }

@@ -11,6 +11,8 @@
 #include "platform/HttpClient.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "platform/browser/DesktopBrowser.h"
+#include "platform/browser/RecordingBrowser.h"
 #include "platform/notifications/DesktopNotifications.h"
 
 #include <stdexcept>
@@ -51,6 +53,13 @@ std::shared_ptr<Preferences> OpenPreferences(const std::string& folder) {
             }};
 }
 
+std::shared_ptr<Browser> OpenBrowser(const AppOptions& options) {
+    if (options.Unattended) {
+        return std::make_shared<RecordingBrowser>();
+    }
+    return std::make_shared<DesktopBrowser>();
+}
+
 } // namespace
 
 void ProvideServices(Engine::World& world, const AppOptions& options) {
@@ -66,6 +75,7 @@ void ProvideServices(Engine::World& world, const AppOptions& options) {
     world.Provide<HttpClient>(HttpClient::Create());
     world.Provide<Protocol::Transport>(OpenTransport(options));
     world.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());
+    world.Provide<Browser>(OpenBrowser(options));
     ProvideAccountServices(world, options);
     ProvideStoreServices(world);
     if (options.Mixer) {

@@ -59,12 +59,12 @@ void RegisterScenes(Engine::Scenes& scenes) {
     AddScreen(scenes, SceneNames::Fleet, FleetSceneManager::BuildScene, AddHomeHints);
 }
 
-void LoadFirstScene(Engine::Scenes& scenes) {
+void LoadFirstScene(Engine::Scenes& scenes, void (*build)()) {
     // Loading only logs what a builder throws, but broken content has to end the start-up.
     const auto failure = std::make_shared<std::exception_ptr>();
-    scenes.Register(SceneNames::PreSplash, [failure] {
+    scenes.Register(SceneNames::PreSplash, [failure, build] {
         try {
-            BuildFirstScene();
+            build();
         } catch (...) {
             *failure = std::current_exception();
         }

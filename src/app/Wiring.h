@@ -23,7 +23,7 @@ void RegisterAssets();
 /// SceneList.cpp: the scenes that can be loaded by name.
 void RegisterScenes(Engine::Scenes& scenes);
 /// Connections.cpp: joins what a lower layer raises to the upper layer that answers it.
-void MakeConnections(const AppOptions& options);
+void MakeConnections();
 /// backend/BackendConnections.cpp: those of the connections that lead to the backend client, the quests and the badges.
 void ConnectBackend();
 /// backend/AccountConnections.cpp: signing in, push messages and analytics, and the links that lead to them.
@@ -35,7 +35,7 @@ void BuildStoreManagers();
 void BuildStoreOverlays(Engine::Object& canvas);
 /// CounterConnections.cpp: those that lead to the counters and popups of the top bar.
 void ConnectCounters();
-/// SceneList.cpp.
-void LoadFirstScene(Engine::Scenes& scenes);
+/// SceneList.cpp: what `build` throws is passed on.
+void LoadFirstScene(Engine::Scenes& scenes, void (*build)());
 
 } // namespace Quorvex

@@ -107,6 +107,10 @@ Engine::Routine PersistentData::Coroutine_Timer() {
 
 void PersistentData::Tick() {
     GameLinks& links = GameLinks::Get();
+    // After a logout or a deletion there is nobody to count for.
+    if (const BackendState backend = links.Backend(); backend.Exists && !backend.Offline && !backend.LoggedIn) {
+        return;
+    }
     PlayerData& player = AllPlayerData->PlayerData;
     if (player.Energy < player.MaxEnergy) {
         if (CountSecond(CurrentEnergyElapsedTime, DataHolder.EnergyIncreaseTime)) {

@@ -25,10 +25,10 @@ struct Settings {
     std::string SavePassPhrase = "PebbleFrog317264!";
     std::string WorldPassPhrase = "Thistlebox3061!";
 
-    std::string PrivacyPolicyUrl = "https://quorvex.example/privacy";
-    std::string TermsOfServiceUrl = "https://quorvex.example/terms";
-    std::string CommunityUrl = "https://quorvex.example/community";
-    std::string BugReportAddress = "bugs@quorvex.example";
+    std::string PrivacyPolicyUrl;
+    std::string TermsOfServiceUrl;
+    std::string CommunityUrl;
+    std::string BugReportAddress;
 };
 
 } // namespace Platform

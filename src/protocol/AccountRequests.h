@@ -163,6 +163,13 @@ struct LoginWithEmailAddressRequest {
     }
 };
 
+/// Ends the session of the ticket that it is sent with. The player's other devices stay logged in.
+struct LogoutRequest {
+    static constexpr std::string_view RequestName = "Logout";
+    using Result = EmptyResult;
+    JSON_FIELDS()
+};
+
 struct LinkAndroidDeviceIDRequest {
     static constexpr std::string_view RequestName = "LinkAndroidDeviceID";
     using Result = EmptyResult;

@@ -22,6 +22,8 @@ struct Context {
     DateTime Now;
     /// The ticket's player. A request never names its own caller.
     PlayerKey Caller{};
+    /// The hash of that ticket.
+    std::string CallerTicket{};
 };
 
 struct Outcome;

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# A stranger starts offline and finds everything again; a veteran registers an e-mail and moves to a second device.
+# A stranger starts offline and finds everything again; a veteran registers an e-mail and moves to a second device,
+# logs out and in again there, and at last deletes the account.
 
 start_server
 
@@ -19,7 +20,8 @@ END
 
 play phone - <<'END'
 veteran level=7 coins=4321
-open-registration
+tap Settings
+tap LinkEmail
 tap CreateAccount
 expect-text "Enter a valid email address."
 tap RegisterScreen/Email
@@ -61,11 +63,52 @@ expect-player level=7
 restart
 wait-login
 expect-player level=7
+
+# A logout erases the stored password, so the next start asks for it.
+wait-scene FleetScene 120
+tap-if ClaimLoginReward
+tap Settings
+tap LogOut
+tap Prompt/Ok
+wait-scene LoginScene
+restart
+wait-scene LoginScene
+tap OpenLogin
+tap LoginScreen/Email
+type ada@example.org
+tap LoginScreen/Password
+type tide-lantern-42
+tap LoginWithEmail
+wait-login
+expect-player level=7
 END
 
 # The next script has no key ring, and so no password.
 play desktop - <<'END'
 wait-scene LoginScene
+END
+
+# The first device has stayed logged in. What it deletes is gone for the second too.
+play phone - <<'END'
+veteran
+tap Settings
+tap DeleteAccount
+tap Prompt/Ok
+wait-text "Account Deletion Requested"
+tap InfoBox/Ok
+wait-quit
+END
+
+play desktop - <<'END'
+wait-scene LoginScene
+tap OpenLogin
+tap LoginScreen/Email
+type ada@example.org
+tap LoginScreen/Password
+type tide-lantern-42
+allow-error WrongPassword
+tap LoginWithEmail
+wait-text "Server Error"
 END
 
 stop_server

@@ -1,5 +1,5 @@
 #include "core/display/RuntimePlatform.h"
-#include "core/ui/Kit.h"
+#include "engine/ui/Ui.h"
 #include "online/accounts/AppleManager.h"
 #include "online/accounts/ConnectAccountsPanel.h"
 #include "online/accounts/RegisterScreenManager.h"
@@ -16,12 +16,7 @@ protected:
         Owner = Client().MyPlayFabID;
     }
 
-    void OpenPanel() {
-        if (!ConnectAccountsPanel::Instance) {
-            ConnectAccountsPanel::Build(Kit::Screen("Accounts").GetObject()).Initialize();
-        }
-        ConnectAccountsPanel::Instance->ShowPopup();
-    }
+    static void OpenPanel() { ConnectAccountsPanel::Instance->ShowPopup(); }
 
     std::string Owner;
 };
@@ -32,6 +27,7 @@ TEST_P(ServiceLogin, WorksOnceLinkedAndReportsItsFailures) {
     const std::string service = GetParam();
     if (service == "Apple") {
         RunningPlatform() = RuntimePlatform::IPhonePlayer;
+        Engine::Scenes::Get().LoadNow(SceneNames::Fleet);
         Game().Errors().Announce("cancelled", false);
     }
     OpenPanel();
@@ -100,7 +96,7 @@ TEST_F(AccountLinks, UnlinkingLeavesAWayIn) {
 }
 
 TEST_F(AccountLinks, RegistrationMarksEachWrongFieldAndSendsNothing) {
-    auto& form = RegisterScreenManager::Build(Kit::Screen("Registration").GetObject());
+    auto& form = *PersonalUtility::FindComponentInScene<RegisterScreenManager>();
     form.GetObject().SetActive(true);
     const auto faultsOf = [&](const char* email, const char* password, const char* confirmation) {
         const auto fields = form.GetObject().GetAllInChildren<Engine::InputField>();

@@ -6,6 +6,7 @@
 #include "data/PrefsManager.h"
 #include "engine/scene/PerRun.h"
 #include "online/backend/PlayfabManagerOffline.h"
+#include "online/settings/SettingsScreenManager.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceIdentity.h"
 #include "platform/signin/FacebookLogin.h"
@@ -40,17 +41,8 @@ protected:
         Drive::WaitForLogin(Game());
     }
 
-    /// As the settings screen does it.
     void LogOut() {
-        InitializationController& startUp = *InitializationController::Instance;
-        for (LoadingChecklistData& item : startUp.LoadingChecklist) {
-            item.State = item.ID == LoadingCheckEnum::SplashScreen ? LoadingChecklistState::Finished
-                                                                   : LoadingChecklistState::NotInitialized;
-        }
-        startUp.Init();
-        Engine::Service<Platform::GooglePlayGames>().SignOut();
-        Engine::Service<Platform::FacebookLogin>().LogOut();
-        SceneLoader::LoadScene(SceneNames::Login);
+        SettingsScreenManager::LogOut();
         Play("wait 1\n wait-scene LoginScene");
     }
 

@@ -20,6 +20,16 @@
 namespace Quorvex::Drive {
 namespace {
 
+void ExpectPreference(const Call& call) {
+    constexpr float Tolerance = 0.01f;
+    const auto& preferences = Engine::Service<Platform::Preferences>();
+    const std::string& key = call.Words[0];
+    const float stored = preferences.GetFloat(key, static_cast<float>(preferences.GetInt(key)));
+    if (!preferences.HasKey(key) || std::abs(stored - call.Number(1)) > Tolerance) {
+        throw Failure("the preference {} is not {}", key, call.Words[1]);
+    }
+}
+
 void SetPreference(const Call& call) {
     auto& preferences = Engine::Service<Platform::Preferences>();
     preferences.SetString(call.Text(0), call.Text(1));
@@ -131,6 +141,7 @@ void AddGameCommands(CommandTable& table) {
     table.Add("journeys STEPS", "counts so many nodes and main rewards as done, from the first journey on",
               SetJourneyProgress);
     table.Add("preference KEY TEXT", "stores a text among the player's preferences", SetPreference);
+    table.Add("expect-preference KEY NUMBER", "fails unless this number is stored", ExpectPreference);
     table.Add("backend STATE [SECONDS]", "up, down, refuse, or slow (by default until requests time out)", SetBackend);
     AddAccountCommands(table);
     AddTutorialCommands(table);

@@ -6,10 +6,8 @@
 #include "core/localization/Localization.h"
 #include "core/quality/QualityManager.h"
 #include "core/startup/InitializationController.h"
-#include "core/ui/Kit.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
-#include "online/accounts/RegisterScreenManager.h"
 #include "online/backend/LocalSave.h"
 #include "online/backend/PlayfabManagerOffline.h"
 #include "progression/tutorial/TutorialTaskManager.h"
@@ -85,11 +83,6 @@ void ExpectFigures(const Call& call) {
     expect("progress", figures.Progress, records.PlayerData.ProgressLevel);
 }
 
-// TODO(connect): drop this command once the settings screen leads to the form, and go that way in accounts.sh
-void OpenRegistration(const Call&) {
-    RegisterScreenManager::Build(Kit::Screen("Registration").GetObject()).GetObject().SetActive(true);
-}
-
 } // namespace
 
 void WaitForLogin(DrivenGame& game) {
@@ -150,7 +143,6 @@ void AddAccountCommands(CommandTable& table) {
     table.Add("wait-player", "waits until the start-up has a player, online or offline", [](const Call& call) {
         call.Game.WaitUntil([] { return InitializationController::Instance->CheckIfInitFinished(); }, "the start-up");
     });
-    table.Add("open-registration", "shows the form that adds an e-mail login", OpenRegistration);
     table.Add("wait-login", "waits until an online player is loaded and saved",
               [](const Call& call) { WaitForLogin(call.Game); });
 }

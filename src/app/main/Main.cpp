@@ -1,5 +1,6 @@
 #include "app/MainLoop.h"
 #include "base/Log.h"
+#include "base/Version.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         ->type_name("URL");
     program.add_option("--size", size, "The window's size (default: " + size + ")")->type_name("WxH");
     program.add_flag("--developer", options.Developer, "Open the developer's console and cheats, and log more");
-    program.set_version_flag("--version", "Quorvex " QUORVEX_VERSION);
+    program.set_version_flag("--version", fmt::format("Quorvex {}", Base::Version()));
     try {
         program.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {

@@ -1,5 +1,6 @@
 #include "core/framework/PersonalUtility.h"
 
+#include "core/framework/LeadSearch.h"
 namespace Quorvex {
 
 Engine::RoutineHandle PersonalUtility::Delay(std::function<void()> action, float time, Engine::Component& behaviour) {
@@ -37,31 +38,10 @@ std::vector<SingletonRoot*> PersonalUtility::FindActiveSingletons() {
 Vector3 PersonalUtility::PredictiveGunnaryFunc(float bulletSpeed, float targetSpeed, Vector3 targetPosition,
                                                Vector3 targetDirection, Vector3 shootPosition) {
     constexpr float SlowestTarget = 0.1f;
-    constexpr float Tolerance = 0.1f;
-    constexpr int MostTries = 10000;
     if (bulletSpeed < targetSpeed || targetSpeed < SlowestTarget) {
         return targetPosition;
     }
-    // Time is counted in frames.
-    const float frame = Engine::Time::Delta();
-    const float speedRatio = bulletSpeed / targetSpeed;
-    float step = glm::distance(targetPosition, shootPosition) / (frame * bulletSpeed);
-    float time = 0;
-    for (int tries = 0; tries < MostTries && time < std::numeric_limits<float>::infinity(); ++tries) {
-        const Vector3 point = targetPosition + targetDirection * targetSpeed * frame * time;
-        const float needed = glm::distance(point, shootPosition);
-        const float flown = speedRatio * glm::distance(point, targetPosition);
-        if (std::abs(needed - flown) < Tolerance) {
-            return point;
-        }
-        if (needed < flown) {
-            time = time - step + step / 2;
-            step /= 2;
-        } else {
-            time += step;
-        }
-    }
-    return {};
+    return SearchLead(bulletSpeed, targetSpeed, targetPosition, targetDirection, shootPosition);
 }
 
 } // namespace Quorvex

@@ -1,6 +1,7 @@
 #include "core/localization/LanguageScreen.h"
 
 #include "core/localization/LanguagePickButton.h"
+#include "core/localization/Languages.h"
 #include "core/localization/Localization.h"
 #include "core/ui/Kit.h"
 
@@ -9,10 +10,6 @@ namespace Quorvex {
 namespace {
 
 using Engine::Anchor;
-
-/// Each goes by its own name, so that a player who is lost in another language finds the way back.
-constexpr std::pair<const char*, const char*> Languages[] = {
-    {"EN", "English"}, {"DE", "Deutsch"}, {"FR", "Français"}, {"RU", "Русский"}, {"JP", "日本語"}};
 
 void BuildEntry(Engine::RectTransform& list, const char* id, const char* name) {
     Engine::Shape& card = Kit::Panel(list, fmt::format("Language{}", id), PanelStyle::Inset);

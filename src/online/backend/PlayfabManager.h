@@ -265,6 +265,9 @@ public:
     Engine::Task<> LogoutGoogle(Action onFinish = {});
     Engine::Task<> LogoutFacebook(Action onFinish = {});
     void LogoutApple(const Action& /*onFinish*/ = {}) {}
+    /// Ends the login and erases the stored password. The backend is told once the queued calls are through; if it
+    /// cannot be reached, the ticket just expires.
+    Engine::Task<> Logout();
     Engine::Task<> DeletePlayer();
     /// Wipes the preferences, the files and the stored password first, whatever the backend then answers.
     Engine::Task<> DeleteMasterPlayer(Action onActionCompleted = {});

@@ -14,6 +14,7 @@
 #include "platform/signin/GooglePlayGames.h"
 #include "protocol/AccountRequests.h"
 #include "protocol/PlayerFunctions.h"
+#include "protocol/Transport.h"
 
 namespace Quorvex {
 
@@ -238,6 +239,22 @@ Engine::Task<> PlayfabManager::LogoutFacebook(Action onFinish) {
         StopPreferring(PrefsManager::FacebookLogin);
         Notify(onFinish);
     }
+}
+
+Engine::Task<> PlayfabManager::Logout() {
+    Engine::Service<Platform::CredentialStore>().Clear();
+    LoggedIn = false;
+    DataLoaded = false;
+    const std::string ticket = SessionTicket;
+    BackendCall call(*this, "Logout", Overlay::None);
+    if (ticket.empty() || !co_await call.Turn()) {
+        co_return;
+    }
+    // By now there may be a new login, whose ticket stays.
+    if (SessionTicket == ticket) {
+        SessionTicket.clear();
+    }
+    Engine::Service<Transport>().Send(Encode(LogoutRequest(), ticket), [](const WireReply&) {});
 }
 
 Engine::Task<> PlayfabManager::DeletePlayer() {

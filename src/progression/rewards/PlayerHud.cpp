@@ -6,6 +6,7 @@
 #include "core/navigation/NavigationBar.h"
 #include "core/ui/Kit.h"
 #include "data/PersistentData.h"
+#include "online/profile/ProfileAndSettingsScreen.h"
 #include "online/social/AvatarUI.h"
 #include "progression/rewards/LevelUpScreen.h"
 #include "progression/rewards/RewardsPresentation.h"
@@ -69,15 +70,23 @@ PlayerHud PlayerHud::Build() {
     RectTransform& canvas = Kit::Screen("PlayerHud", Theme::Order::Bars);
     const Kit::TopBarParts bar = Kit::TopBar(canvas);
 
-    [[maybe_unused]] ThemedButton& profile = BuildAvatar(bar.Left);
+    ThemedButton& profile = BuildAvatar(bar.Left);
     ShipInfoUI& name = ShipInfoUI::Build(bar.Left.GetObject(), "PlayerName", {288.0f, Theme::SmallControl});
-    name.SetData(Localization::GetText("Name"), PersistentData::Instance->AllPlayerData->PlayerDataPublic->PlayerName);
+    const auto showName = [&name] {
+        name.SetData(Localization::GetText("Name"), PersistentData::Instance->AllPlayerData->PlayerDataPublic->PlayerName);
+    };
+    showName();
+    Localization::OnLanguageChanged().Add(name, showName);
     PlayerLevelUI::Build(bar.Left.GetObject());
 
     BuildCounters(bar.Right.GetObject(), true);
-    [[maybe_unused]] ThemedButton& settings = Kit::IconButton(bar.Right, "Settings", "settings", ButtonStyle::Quiet);
+    ThemedButton& settings = Kit::IconButton(bar.Right, "Settings", "settings", ButtonStyle::Quiet);
     BuildPopups(canvas.GetObject());
-    // TODO(connect): ProfileAndSettingsScreen::Build(canvas), opened by `profile` and `settings`
+
+    auto& screen = ProfileAndSettingsScreen::Build(canvas.GetObject());
+    screen.Profile().OnNicknameChanged.Add(name, showName);
+    profile.OnClick.Add(&screen, &ProfileAndSettingsScreen::Button_Open);
+    settings.OnClick.Add(&screen, &ProfileAndSettingsScreen::Button_OpenSettings);
     return {.Left = bar.Left, .Canvas = canvas, .Name = &name};
 }
 

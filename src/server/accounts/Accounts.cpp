@@ -65,8 +65,9 @@ std::string IssueTicket(Context& context, PlayerKey player, DateTime expires) {
 }
 
 PlayerKey Authenticate(Context& context, std::string_view ticket) {
-    const TicketRow row = Required(context.Store.Credentials.FindTicket(Secrets::Digest(ticket)), "Log in first.",
-                                   ErrorCode::NotLoggedIn);
+    context.CallerTicket = Secrets::Digest(ticket);
+    const TicketRow row =
+        Required(context.Store.Credentials.FindTicket(context.CallerTicket), "Log in first.", ErrorCode::NotLoggedIn);
     Require(context.Now.UnixMilliseconds() < row.Expires, "The session has expired.", ErrorCode::TicketExpired);
     return row.Player;
 }

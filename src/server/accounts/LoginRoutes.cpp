@@ -140,9 +140,15 @@ Outcome LoginWithEmailAddress(Context& context, const LoginWithEmailAddressReque
     }};
 }
 
+EmptyResult Logout(Context& context, const LogoutRequest&) {
+    context.Store.Credentials.RemoveTicket(context.CallerTicket);
+    return {};
+}
+
 } // namespace
 
 void AddLoginRoutes(Routes& routes) {
+    routes.AddRequest(Logout);
     routes.AddRequest(LoginWithAndroidDeviceID, Access::Anyone);
     routes.AddRequest(LoginWithIOSDeviceID, Access::Anyone);
     routes.AddRequest(LoginWithGoogleAccount, Access::Anyone);

@@ -57,4 +57,8 @@ void CredentialTable::AddTicket(std::string_view hash, const TicketRow& ticket, 
     _database.Run("INSERT INTO tickets (hash, player, expires) VALUES (?, ?, ?)", hash, ticket.Player, ticket.Expires);
 }
 
+void CredentialTable::RemoveTicket(std::string_view hash) {
+    _database.Run("DELETE FROM tickets WHERE hash = ?", hash);
+}
+
 } // namespace Quorvex::Server

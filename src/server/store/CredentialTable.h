@@ -44,6 +44,7 @@ public:
     std::optional<TicketRow> FindTicket(std::string_view hash);
     /// Drops the player's oldest tickets, so that at most `limit` remain.
     void AddTicket(std::string_view hash, const TicketRow& ticket, int limit);
+    void RemoveTicket(std::string_view hash);
 
 private:
     Database& _database;

@@ -19,6 +19,7 @@ void InputTextPrompt::Show(std::string_view title, std::string_view placeholder,
 
 void InputTextPrompt::ShowErrorText(std::string_view errorText) {
     _ErrorText->SetText(errorText).GetObject().SetActive(true);
+    _InputField->Focus();
 }
 
 void InputTextPrompt::InputField_OnTextChange(const std::string& text) {

@@ -1,0 +1,56 @@
+#include "online/profile/ChangeYourFlag.h"
+
+#include "base/Text.h"
+#include "core/ui/ClearChildren.h"
+#include "data/GameDataManager.h"
+#include "data/PersistentData.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "online/backend/PlayfabManager.h"
+#include "online/profile/FlagPickObject.h"
+#include "online/profile/ProfileScreenManager.h"
+
+namespace Quorvex {
+
+void ChangeYourFlag::ShowPopup() {
+    Popup::ShowPopup();
+    const std::vector<FlagData>& flags = GameDataManager::Instance->Flags;
+    if (Container->ChildCount() >= std::ssize(flags)) {
+        return;
+    }
+    _Flags.clear();
+    ClearChildren(*Container);
+    for (const FlagData& flag : flags) {
+        _Flags.emplace_back(_FlagPrefab.Instantiate(Container.Get()))->SetData(flag);
+    }
+    Engine::Layout::UpdateCanvases();
+}
+
+void ChangeYourFlag::HidePopup() {
+    Popup::HidePopup();
+    const PersistentData& data = *PersistentData::Instance;
+    PlayfabManager& client = *PlayfabManager::Instance;
+    const std::vector<FlagData>& flags = GameDataManager::Instance->Flags;
+    const auto flag = std::ranges::find(flags, Base::Text::ToLower(data.CountryCode), &FlagData::CountryCode);
+    if (flag != flags.end()) {
+        client.SetCountryCode(flag->ID, data.CountryCode);
+    }
+    client.CreateOrReplacePlayerData_MongoDB(client.MyPlayFabID, data.AllPlayerData->GetPlayerPublicDataJson());
+}
+
+void ChangeYourFlag::InputField_Search(const Engine::InputField& inputField) {
+    const std::string start = Base::Text::ToLower(inputField.GetText());
+    bool anyMatch = false;
+    for (const Engine::Ref<FlagPickObject>& flag : _Flags) {
+        const bool matches = Base::Text::ToLower(flag->CountryName).starts_with(start);
+        flag->GetObject().SetActive(matches);
+        anyMatch |= matches;
+    }
+    _noMatchNote->SetActive(!anyMatch);
+}
+
+void ChangeYourFlag::ChangeFlag() {
+    _ProfileScreen->RefreshFlag();
+}
+
+} // namespace Quorvex

@@ -1,0 +1,62 @@
+#include "app/developer/CheatCodes.h"
+#include "app/developer/DebugScreen.h"
+#include "base/Log.h"
+#include "core/GameLinks.h"
+#include "data/GameDataManager.h"
+#include "data/PersistentData.h"
+#include "engine/ui/Text.h"
+#include "tests/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace Quorvex {
+namespace {
+
+using Developer = GameTest;
+
+TEST_F(Developer, ToolsAreAbsentWithoutTheFlag) {
+    StartWithManagers();
+    EXPECT_FALSE(DebugScreen::Instance || CheatCodes::Instance || GameLinks::Get().IsDeveloperMode());
+}
+
+TEST_F(Developer, TheConsoleShowsMessagesAndErrorsOfAnyThread) {
+    Options.Developer = true;
+    StartWithManagers().Errors().Announce("hull breach", true);
+    EXPECT_TRUE(GameLinks::Get().IsDeveloperMode());
+    Play("tap OpenConsole\n tap ClearLog");
+    std::thread([] { Base::Log::Info("all <b>clear"); }).join();
+    Base::Log::Warning("never shown");
+    Base::Log::Error("hull breach");
+    Game().Step();
+    DebugScreen& console = *DebugScreen::Instance;
+    console.messageLog = false;
+    console.stackTraceFlag = true;
+    console.OnLogMessage("hidden", {}, LogType::Assert);
+    console.OnLogMessage("thrown", " here", LogType::Exception);
+
+    std::vector<std::pair<std::string, bool>> lines;
+    for (const Engine::Text* line : console.content->GetAllInChildren<Engine::Text>()) {
+        lines.emplace_back(line->ShownText(), line->Color == Engine::Color::White());
+    }
+    using testing::Pair;
+    EXPECT_THAT(lines, testing::ElementsAre(Pair("all <b>clear", true), Pair("hull breach", false), Pair("thrown here", false)));
+}
+
+TEST_F(Developer, CheatsChangeTheRealPlayer) {
+    Options.Developer = true;
+    Start();
+    Play("veteran energy=1\n tap OpenConsole\n tap FillEnergy\n wait-login\n expect-player energy=20\n"
+         "tap OpenConsole\n tap UnlockAllResearch\n wait-login\n restart\n wait-scene FleetScene");
+    const PersistentData& data = *PersistentData::Instance;
+    EXPECT_EQ(data.AllPlayerData->PlayerData.UnlockedResearchID.size(), GameDataManager::Instance->ShipComponents.size());
+
+    Play("battle 1\n tap BattleButton\n wait 1\n tap OpenConsole\n tap WinBattle\n wait-text Victory 10\n wait-login");
+    const int level = data.AllPlayerData->PlayerDataPublic->Level;
+    Play("tap OpenConsole\n tap IncreaseLevel\n wait-login");
+    EXPECT_EQ(data.AllPlayerData->PlayerData.Experience, ClampedRow(data.DataHolder.LevelExperience, level + 1).Experience);
+}
+
+} // namespace
+} // namespace Quorvex
