@@ -41,7 +41,8 @@ TEST_F(Developer, TheConsoleShowsMessagesAndErrorsOfAnyThread) {
         lines.emplace_back(line->ShownText(), line->Color == Engine::Color::White());
     }
     using testing::Pair;
-    EXPECT_THAT(lines, testing::ElementsAre(Pair("all <b>clear", true), Pair("hull breach", false), Pair("thrown here", false)));
+    EXPECT_THAT(lines, testing::ElementsAre(Pair("all <b>clear", true), Pair("hull breach", false),
+                                            Pair("thrown here", false)));
 }
 
 TEST_F(Developer, CheatsChangeTheRealPlayer) {
@@ -50,12 +51,14 @@ TEST_F(Developer, CheatsChangeTheRealPlayer) {
     Play("veteran energy=1\n tap OpenConsole\n tap FillEnergy\n wait-login\n expect-player energy=20\n"
          "tap OpenConsole\n tap UnlockAllResearch\n wait-login\n restart\n wait-scene FleetScene");
     const PersistentData& data = *PersistentData::Instance;
-    EXPECT_EQ(data.AllPlayerData->PlayerData.UnlockedResearchID.size(), GameDataManager::Instance->ShipComponents.size());
+    EXPECT_EQ(data.AllPlayerData->PlayerData.UnlockedResearchID.size(),
+              GameDataManager::Instance->ShipComponents.size());
 
     Play("battle 1\n tap BattleButton\n wait 1\n tap OpenConsole\n tap WinBattle\n wait-text Victory 10\n wait-login");
     const int level = data.AllPlayerData->PlayerDataPublic->Level;
     Play("tap OpenConsole\n tap IncreaseLevel\n wait-login");
-    EXPECT_EQ(data.AllPlayerData->PlayerData.Experience, ClampedRow(data.DataHolder.LevelExperience, level + 1).Experience);
+    EXPECT_EQ(data.AllPlayerData->PlayerData.Experience,
+              ClampedRow(data.DataHolder.LevelExperience, level + 1).Experience);
 }
 
 } // namespace

@@ -55,7 +55,8 @@ TEST_F(Authoring, AHullGetsOneOverlayForEachSlot) {
     ASSERT_EQ(overlays.size(), hull.Fields.size());
     for (std::size_t i = 0; i < overlays.size(); ++i) {
         const Vector3 slot = hull.Fields[i].LocalPosition;
-        ExpectNear({overlays[i]->RTransform->AnchoredPosition(), overlays[i]->RTransform->Width()}, {slot.x, slot.z, hull.UIFieldSize});
+        ExpectNear({overlays[i]->RTransform->AnchoredPosition(), overlays[i]->RTransform->Width()},
+                   {slot.x, slot.z, hull.UIFieldSize});
         EXPECT_FALSE(overlays[i]->IsEnabled());
     }
 }
@@ -118,7 +119,9 @@ TEST_F(Authoring, TheLedShotMeetsItsTarget) {
     const auto& gunnery = The<PredictiveGunnary>();
     for (int shot = 0; shot < 2; ++shot) {
         Play("key Space");
-        Game().WaitUntil([&] { return glm::distance(gunnery.Bullet->Position(), gunnery.TargetObject->Position()) < 0.3f; }, "the bullet to meet the target", 3.0f);
+        Game().WaitUntil(
+            [&] { return glm::distance(gunnery.Bullet->Position(), gunnery.TargetObject->Position()) < 0.3f; },
+            "the bullet to meet the target", 3.0f);
     }
     EXPECT_THAT(Logged, testing::Contains("32250"));
     ExpectNear(PredictiveGunnary::PredictiveGunnaryFunc(1, 2, {0, 0, 9}, {1, 0, 0}, {}), {});

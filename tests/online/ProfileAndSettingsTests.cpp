@@ -24,7 +24,9 @@ protected:
         Drive::BecomeVeteran(Game());
     }
 
-    static ProfileAndSettingsScreen& Screen() { return *PersonalUtility::FindComponentInScene<ProfileAndSettingsScreen>(); }
+    static ProfileAndSettingsScreen& Screen() {
+        return *PersonalUtility::FindComponentInScene<ProfileAndSettingsScreen>();
+    }
     static std::string TextOf(std::string_view target) { return Drive::Sight::TextOf(target).ValueOr("(not shown)"); }
 
     void OpenProfile() {
@@ -117,9 +119,9 @@ TEST_F(ProfileAndSettings, ShowsExperienceFromTheFirstLevelToTheLast) {
         const char* Total;
         const char* Bar;
         float Fill;
-    } cases[] = {{0, 25, "25", "25/100", 0.25f},          {2, 9999, "9999", "999/4000", 0.25f},
-                 {2, 10000, "10k", "1000/4000", 0.25f},   {2, 10999, "10k", "1999/4000", 0.5f},
-                 {3, 13500, "13k", "Top level", 1.0f},    {9, 13500, "13k", "Top level", 1.0f}};
+    } cases[] = {{0, 25, "25", "25/100", 0.25f},        {2, 9999, "9999", "999/4000", 0.25f},
+                 {2, 10000, "10k", "1000/4000", 0.25f}, {2, 10999, "10k", "1999/4000", 0.5f},
+                 {3, 13500, "13k", "Top level", 1.0f},  {9, 13500, "13k", "Top level", 1.0f}};
     for (const auto& expected : cases) {
         Profile().Level = expected.Level;
         Player().Experience = expected.Experience;
@@ -145,7 +147,8 @@ TEST_F(ProfileAndSettings, AnUploadedPictureJoinsTheAvatars) {
     Play("tap Profile\n tap EditAvatar\n tap avatar_02\n tap ChangeYourAvatar/Done");
     const int catalogue = ChangeYourAvatar::Instance->Container->ChildCount();
     Data().SetProfilePicture(std::make_shared<Engine::Texture>(Engine::Picture(8, 8)));
-    Play("tap EditAvatar\n wait-for avatar_02/Highlight/Mark\n tap profile_picture.jpg\n expect-no avatar_02/Highlight");
+    Play(
+        "tap EditAvatar\n wait-for avatar_02/Highlight/Mark\n tap profile_picture.jpg\n expect-no avatar_02/Highlight");
     EXPECT_EQ(ChangeYourAvatar::Instance->Container->ChildCount(), catalogue + 1);
     for (const AvatarUI* avatar : PersonalUtility::FindComponentsInScene<AvatarUI>()) {
         EXPECT_EQ(avatar->AvatarImage->GetSprite(), Data().ProfilePictureSprite);

@@ -47,7 +47,8 @@ DebugScreen& DebugScreen::Build() {
 
     ThemedButton& open = Kit::IconButton(canvas, "OpenConsole", "console");
     open.GetRect().Place(Anchor::BottomLeft, Vector2(Theme::Gap), Vector2(Theme::SmallControl));
-    const Kit::Dialog dialog = Kit::Modal(canvas, "Console", "Developer console", {1792, 952}, Theme::Order::Developer + 1);
+    const Kit::Dialog dialog =
+        Kit::Modal(canvas, "Console", "Developer console", {1792, 952}, Theme::Order::Developer + 1);
     Object& console = dialog.Root;
     open.OnClick.Add(console, [&console] { console.SetActive(true); });
     dialog.Close.OnClick.Add(console, [&console] { console.SetActive(false); });

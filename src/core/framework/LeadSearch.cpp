@@ -8,7 +8,8 @@ namespace Quorvex {
 
 using Base::Vector3;
 
-Vector3 SearchLead(float bulletSpeed, float targetSpeed, Vector3 targetPosition, Vector3 targetDirection, Vector3 shootPosition) {
+Vector3 SearchLead(float bulletSpeed, float targetSpeed, Vector3 targetPosition, Vector3 targetDirection,
+                   Vector3 shootPosition) {
     constexpr float Tolerance = 0.1f;
     constexpr int MostTries = 10000;
     // Time is counted in frames.

@@ -46,7 +46,8 @@ StatisticItem& AddStatistic(Kit::Parent row, std::string_view key, std::string_v
 class ProfileScreenManager::Layout {
 public:
     Layout(ProfileScreenManager& screen, Object& canvas)
-        : _screen(screen), _identity(Kit::Panel(screen, "Identity", PanelStyle::Inset).GetRect().DockTop(IdentityHeight)),
+        : _screen(screen),
+          _identity(Kit::Panel(screen, "Identity", PanelStyle::Inset).GetRect().DockTop(IdentityHeight)),
           _guard(_identity.Add<NeedsAccount>()) {
         AddAvatar(ChangeYourAvatar::Build(canvas, screen));
         AddName();
@@ -102,7 +103,8 @@ private:
     }
 
     void AddLevel() {
-        RectTransform& line = Kit::Box(_identity, "Progress").Place(Anchor::BottomLeft, {TextLeft, 68.0f}, {TextWidth, 48.0f});
+        RectTransform& line =
+            Kit::Box(_identity, "Progress").Place(Anchor::BottomLeft, {TextLeft, 68.0f}, {TextWidth, 48.0f});
         _screen._LevelText = Kit::Value(line, "Level", TextKind::Heading).SetFontSize(40.0f);
         _screen._LevelText->Color = Theme::Experience;
         _screen._ExperienceBarText = Kit::Value(line, "ExperienceToNext").SetAlignment(Anchor::Right);
@@ -150,8 +152,10 @@ ProfileAndSettingsScreen& ProfileAndSettingsScreen::Build(Object& canvas) {
     // The tabs stand in place of the title.
     Object& header = *dialog.Title.GetObject().Parent();
     header.FindDescendant("Accent")->SetActive(false);
-    Object& tabs = Kit::EqualRow(header, "Tabs", 0.0f).Place(Anchor::BottomLeft, {}, {720.0f, Theme::SmallControl}).GetObject();
-    screen._Tabs = {Tab::Build(tabs, "ProfileTab", "Profile", profile), Tab::Build(tabs, "SettingsTab", "Settings", settings)};
+    Object& tabs =
+        Kit::EqualRow(header, "Tabs", 0.0f).Place(Anchor::BottomLeft, {}, {720.0f, Theme::SmallControl}).GetObject();
+    screen._Tabs = {Tab::Build(tabs, "ProfileTab", "Profile", profile),
+                    Tab::Build(tabs, "SettingsTab", "Settings", settings)};
     return screen;
 }
 

@@ -120,7 +120,8 @@ private:
         }
         _screen._FpsDropdown = frameRate;
 
-        ThemedButton& outlines = Kit::Card(SettingRow(section, "Ship outlines", "vector-square"), "Outlines", ControlSize);
+        ThemedButton& outlines =
+            Kit::Card(SettingRow(section, "Ship outlines", "vector-square"), "Outlines", ControlSize);
         Object& off = OutlineState(outlines, "Off", "eye-off", Theme::DimText);
         Object& on = OutlineState(outlines, "On", "eye", Theme::Cyan);
         outlines.GetObject().Add<OutlineToggleButton>(off, on);
@@ -131,7 +132,8 @@ private:
         ThemedButton& card = Kit::Card(row, "BackToEnglish", Vector2(Theme::SmallControl));
         auto& english = card.GetObject().Add<LanguageButton>();
         english.Language = Localization::English;
-        english.LanguageNameTxt = Kit::Value(card, "Name", TextKind::Button).SetFontSize(CaptionSize).SetText(english.Language);
+        english.LanguageNameTxt =
+            Kit::Value(card, "Name", TextKind::Button).SetFontSize(CaptionSize).SetText(english.Language);
         _screen._englishButton = card.GetObject();
 
         auto& languages = AddControl<Dropdown>(row, "LanguageMenu");
@@ -172,7 +174,11 @@ private:
             ThemedButton& link = Kit::Card(*row, name, {0.0f, Theme::Control});
             link.SetStyle(ButtonStyle::Quiet);
             Kit::Icon(link, icon, 36.0f, Theme::Cyan).GetRect().Place(Anchor::Top, {0.0f, -8.0f}, Vector2(36.0f));
-            Kit::Label(link, key, TextKind::Small).SetAlignment(Anchor::Center).SetWrap(false).GetRect().DockBottom(40.0f);
+            Kit::Label(link, key, TextKind::Small)
+                .SetAlignment(Anchor::Center)
+                .SetWrap(false)
+                .GetRect()
+                .DockBottom(40.0f);
             link.OnClick.Add(&_screen, open);
         };
         add(settings.PrivacyPolicyUrl, "PrivacyPolicy", "Privacy", "shield-outline", &Self::Button_PrivacyPolicy);

@@ -73,7 +73,8 @@ PlayerHud PlayerHud::Build() {
     ThemedButton& profile = BuildAvatar(bar.Left);
     ShipInfoUI& name = ShipInfoUI::Build(bar.Left.GetObject(), "PlayerName", {288.0f, Theme::SmallControl});
     const auto showName = [&name] {
-        name.SetData(Localization::GetText("Name"), PersistentData::Instance->AllPlayerData->PlayerDataPublic->PlayerName);
+        name.SetData(Localization::GetText("Name"),
+                     PersistentData::Instance->AllPlayerData->PlayerDataPublic->PlayerName);
     };
     showName();
     Localization::OnLanguageChanged().Add(name, showName);

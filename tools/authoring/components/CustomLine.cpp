@@ -1,6 +1,5 @@
 #include "tools/authoring/components/CustomLine.h"
 
-
 namespace Quorvex::Authoring {
 
 CustomLine& CustomLine::Build(Engine::Object& object, float width) {

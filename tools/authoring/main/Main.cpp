@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     const auto work = std::make_shared<Workshop>();
     std::string namesFile;
 
-    CLI::App program("The authors' work scene: lay out a hull's slots, and try ships and components.", "quorvex-workshop");
+    CLI::App program("The authors' work scene: lay out a hull's slots, and try ships and components.",
+                     "quorvex-workshop");
     program.add_option("--hull", work->Hull, "The TemplateID of the hull to start on")->type_name("ID");
     program.add_option("--fit", work->Fit, "Start on the trial, with these components")->type_name("NAME");
     program.add_option("--names", namesFile, "Also log this list of names as JSON")->type_name("FILE");

@@ -138,11 +138,13 @@ void BuildSlotsBench(const ShipData& hull) {
     bench.Hull->ShipDataHolder = {hull};
     bench.Hull->UI_ShipFieldPrefab = {"Slot", UI_ShipField::Build};
 
-    auto& column = BuildPanel(inputs.ShipName, "Drag an overlay, and copy its place into the slot's LocalPosition.", Arrows::Hulls);
+    auto& column = BuildPanel(inputs.ShipName, "Drag an overlay, and copy its place into the slot's LocalPosition.",
+                              Arrows::Hulls);
     ShowInputs(inputs, column);
     Kit::Spacer(column);
     bench.Place = Kit::Value(column, "Place").SetAlignment(Engine::Anchor::Center);
-    Kit::Button(column, "ShowFields", "Reset overlays").OnClick.Add(bench.Hull.Get(), &ShipDataApply_Editor::Show_UIFields);
+    Kit::Button(column, "ShowFields", "Reset overlays")
+        .OnClick.Add(bench.Hull.Get(), &ShipDataApply_Editor::Show_UIFields);
 }
 
 void BuildTrialBench(const ShipData& hull, const std::vector<std::string>& fit) {
@@ -154,7 +156,8 @@ void BuildTrialBench(const ShipData& hull, const std::vector<std::string>& fit) 
     bench.Arena->EndsByItself = false;
     bench.Build = FitForTrial(hull, fit);
 
-    auto& column = BuildPanel(hull.Name, "The ship attacks an unarmed twin. Choose its components with --fit.", Arrows::Hulls);
+    auto& column =
+        BuildPanel(hull.Name, "The ship attacks an unarmed twin. Choose its components with --fit.", Arrows::Hulls);
     bench.TargetHealth = Kit::StatRow(column, "Target's hull");
     std::map<std::string, int> counts;
     for (const ShipData::ShipFieldData& slot : bench.Build->Fields) {

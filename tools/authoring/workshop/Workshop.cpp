@@ -99,7 +99,8 @@ void Workshop::Open(const std::shared_ptr<Workshop>& work) {
     // The managers need a frame to move to the persistent area.
     constexpr int FramesToSettle = 2;
     Engine::Scenes::Get().Register(SceneName, BuildScene);
-    PersonalUtility::DelayByFrames([] { Engine::Scenes::Get().Load(SceneName); }, FramesToSettle, *PersistentData::Instance);
+    PersonalUtility::DelayByFrames([] { Engine::Scenes::Get().Load(SceneName); }, FramesToSettle,
+                                   *PersistentData::Instance);
 }
 
 RectTransform& BuildPanel(std::string_view title, std::string_view note, Arrows arrows) {
