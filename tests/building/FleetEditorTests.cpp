@@ -108,8 +108,10 @@ TEST_F(FleetEditor, AShipTakesExactlyItsOwnCells) {
 }
 
 TEST_F(FleetEditor, AStoredShipBeyondTheEdgeCanBeTakenBack) {
-    FleetInUse().ShipsList = {{{4.5f, 4.5f, 0.0f}, Profile().PlayerShips[0]->UniqueID},
-                              {{-1e12f, 1e12f, 0.0f}, Profile().PlayerShips[1]->UniqueID}};
+    // Only in the working copy: the backend would not store the second.
+    Data().FleetEditConfigurationData = std::make_shared<FleetConfigurationData>(FleetInUse());
+    Data().FleetEditConfigurationData->ShipsList = {{{4.5f, 4.5f, 0.0f}, Profile().PlayerShips[0]->UniqueID},
+                                                    {{-1e12f, 1e12f, 0.0f}, Profile().PlayerShips[1]->UniqueID}};
     Open();
     EXPECT_EQ(TextOf("CommandPointsUsed"), "180/270");
     Play("tap ClearGrid\n tap Prompt/OK\n tap Save\n expect-text \"Fleet Empty!\"");

@@ -212,6 +212,30 @@ TEST_F(ShipEditorTest, AChallengeShipIsEditedWithoutTheBackend) {
     EXPECT_EQ(Player().Coins, coins);
 }
 
+TEST_F(ShipEditorTest, ATestShipIsShownButNeverSent) {
+    const ShipData& hull = *GameDataManager::Instance->FindTemplate("Pike");
+    Engine::Scenes::Get().Register("Trial", [&hull] {
+        ShipBuildManager::BuildScene();
+        ShipBuildManager& editor = *PersonalUtility::FindComponentsInScene<ShipBuildManager>().at(0);
+        editor.Test = true;
+        editor.TestShipData = hull.GetCopy();
+    });
+    Play("load-scene Trial\n wait-for WeaponSlot");
+    EXPECT_EQ(Shown().uI_ShipFields.size(), hull.Fields.size());
+
+    Backend().Requests.clear();
+    Play("tap Save\n tap ActionPanel/Upgrade\n tap UpgradePanel/Buy");
+    EXPECT_THAT(Backend().Requests, testing::IsEmpty());
+}
+
+TEST_F(ShipEditorTest, ATacticThatTheListLacksOutlastsASave) {
+    Edit("Dart");
+    Record().MovementTactic = RangeTactic::SuperCloseRange;
+    Play("tap Back\n wait-scene FleetEditScene\n load-scene ShipEditScene\n wait-for WeaponSlot");
+    Play("tap Save\n wait-scene FleetEditScene");
+    EXPECT_EQ(StoredShip().MovementTactic, RangeTactic::SuperCloseRange);
+}
+
 TEST_F(ShipEditorTest, OutsideTheEditorASlotIsOnlyAPicture) {
     Edit("Dart", {Autocannon});
     const auto ship = Editor().ActiveShip;

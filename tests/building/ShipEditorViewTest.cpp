@@ -105,7 +105,10 @@ TEST_F(ShipEditorView, ThePerspectiveViewSwingsRoundTheShipAndBack) {
     Play("drag 50%,45% 60%,40%");
     EXPECT_LT(glm::dot(facing, eye.Forward()), 0.99f);
     EXPECT_NEAR(eye.Right().y, 0.0f, 0.001f) << "the horizon has tilted";
+    const Vector3 swung = eye.Forward();
     CameraOrtoPerspSwich::Instance->Refresh();
+    Game().Step(2);
+    EXPECT_GT(glm::dot(swung, eye.Forward()), 0.9999f) << "a refresh has turned the view";
 
     Play("tap View\n wait 0.5\n tap EngineSlot\n wait-no-text Reactors");
     EXPECT_TRUE(Camera::Main()->Orthographic);

@@ -108,6 +108,21 @@ TEST_F(ShipShop, ChargesOnlyForAPurchaseThatGoesThrough) {
     EXPECT_TRUE(StoredProfile().FindShip(Data().ActiveShipData->UniqueID));
 }
 
+TEST_F(ShipShop, APlayerWhoIsShortOfCoinsIsLedToTheStore) {
+    Player().SetCoins(0);
+    Open(SceneNames::ShipShop);
+    Play("tap OfferPanel/Buy\n wait-text \"Not enough currency!\"\n tap Prompt/OK\n wait-scene ShopScene");
+}
+
+TEST_F(ShipShop, AHullIsFreeOnlyWhileTheTutorialSaysSo) {
+    Player().SetCoins(0);
+    Open(SceneNames::ShipShop);
+    EXPECT_FALSE(Shop().TutorialActive);
+    Shop().TutorialActive = true;
+    Play("tap OfferPanel/Buy\n wait-scene ShipEditScene");
+    EXPECT_EQ(StoredProfile().PlayerShips.size(), 3u);
+}
+
 TEST_F(ShipShop, TheChallengeShopSellsFittedHullsToTheLastCoinOfItsBudget) {
     Engine::Scenes::Get().Register(SceneNames::FleetEditChallenge, [] {});
     Data().ChallengeData = std::make_shared<ChallengeData>();

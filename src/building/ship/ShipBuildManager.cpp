@@ -1,8 +1,8 @@
 #include "building/ship/ShipBuildManager.h"
 
 #include "base/NumberFormat.h"
-#include "base/Utf8.h"
 #include "battle/opponents/BotAutomaticConfigurator.h"
+#include "building/Naming.h"
 #include "building/ship/CircleStat.h"
 #include "building/ship/UIShip.h"
 #include "building/ship/UI_ShipField.h"
@@ -28,13 +28,8 @@
 namespace Quorvex {
 namespace {
 
-constexpr std::size_t ShortestName = 3;
 /// The tactics that the player may choose are the first three.
 constexpr int TacticCount = 3;
-
-bool IsLongEnough(std::string_view name) {
-    return Base::Utf8::Length(name) >= ShortestName;
-}
 
 void RefuseSave(std::string_view reason) {
     InfoBox::Instance->Show(Localization::GetText("Can not create ship!"), Localization::GetText(reason));
@@ -133,7 +128,7 @@ void ShipBuildManager::OnPromptTextInput(const std::string& text) {
 
 void ShipBuildManager::ApplyName(const std::string& name) {
     _tmpShipName = name;
-    _nameChanged = IsLongEnough(name);
+    _nameChanged = Naming::IsLongEnough(name);
     if (const auto& record = PersistentData::Instance->ActiveShipData; record && _nameChanged) {
         record->Name = name;
     }
@@ -161,8 +156,8 @@ void ShipBuildManager::Button_Save() {
 }
 
 bool ShipBuildManager::ConfirmName() {
-    if (!IsLongEnough(_tmpShipName)) {
-        InputTextPrompt::Instance->ShowErrorText(Localization::GetText("The name must be at least 3 characters long."));
+    if (!Naming::IsLongEnough(_tmpShipName)) {
+        Naming::ShowTooShort();
         return false;
     }
     SaveShipChanges();
@@ -170,14 +165,21 @@ bool ShipBuildManager::ConfirmName() {
 }
 
 std::shared_ptr<PlayerShipData> ShipBuildManager::RecordOfWorkingShip() {
-    const PlayerShipData& active = *PersistentData::Instance->ActiveShipData;
-    auto record = std::make_shared<PlayerShipData>(*active.GetCachedShipData());
-    record->UniqueID = active.UniqueID;
-    record->Name = active.Name;
+    const auto& active = PersistentData::Instance->ActiveShipData;
+    if (!active || !active->GetCachedShipData()) {
+        return nullptr;
+    }
+    auto record = std::make_shared<PlayerShipData>(*active->GetCachedShipData());
+    record->UniqueID = active->UniqueID;
+    record->Name = active->Name;
     return record;
 }
 
 void ShipBuildManager::SaveShipChanges() {
+    const std::shared_ptr<PlayerShipData> record = RecordOfWorkingShip();
+    if (!record) {
+        return;
+    }
     LoadingScreen::Instance->Show(0.0f, {}, true);
     const auto onSaved = [editor = Engine::Ref(this), active = PersistentData::Instance->ActiveShipData] {
         active->ApplyChanges();
@@ -191,7 +193,7 @@ void ShipBuildManager::SaveShipChanges() {
             SceneLoader::LoadScene(SceneNames::FleetEdit);
         }
     };
-    PlayfabManager::Instance->AddShip(RecordOfWorkingShip(), onSaved);
+    PlayfabManager::Instance->AddShip(record, onSaved);
 }
 
 bool ShipBuildManager::CheckCoins(int price) {

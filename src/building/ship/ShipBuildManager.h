@@ -58,7 +58,8 @@ public:
 
     /// Whether the player has the coins; if not, says so.
     static bool CheckCoins(int price);
-    /// The working ship as it would be stored, under the active record's id and name.
+    /// The working ship as it would be stored, under the active record's id and name. Null when there is none, as
+    /// with `Test` set.
     static std::shared_ptr<PlayerShipData> RecordOfWorkingShip();
 
     /// For development: shows `TestShipData` instead of the active record.

@@ -1,5 +1,6 @@
 #include "building/ship/ShipBuildManager.h"
 
+#include "building/Naming.h"
 #include "building/ship/CircleStat.h"
 #include "building/ship/DockFloor.h"
 #include "building/ship/SlotLook.h"
@@ -25,7 +26,6 @@ constexpr float Edge = 24.0f;
 constexpr Vector2 SidePanelSize{384.0f, 704.0f};
 constexpr float PickerHeight = 248.0f;
 constexpr float LegendHeight = 48.0f;
-constexpr int LongestName = 24;
 
 RectTransform& SidePanel(Kit::Parent parent, std::string name, Anchor side, float offset) {
     RectTransform& panel = Kit::Panel(parent, std::move(name)).GetRect().Place(side, {offset, 0.0f}, SidePanelSize);
@@ -115,12 +115,7 @@ void ShipBuildManager::BuildShipPanel(RectTransform& panel) {
     _ShipLevelText = Kit::Value(head, "ShipLevel", TextKind::Tag).SetAlignment(Anchor::Right);
     _ShipLevelText->Color = Theme::Cyan;
 
-    Engine::InputField& name = Kit::Input(panel, "ShipName", "Ship Name");
-    name.GetRect().SetSize({0.0f, Theme::SmallControl});
-    name.CharacterLimit = LongestName;
-    name.Line()->SetFont(Engine::Font::Title).SetFontSize(30.0f);
-    Engine::RectOf(*name.Line()->GetObject().Parent()).Stretch({16.0f, 0.0f, 56.0f, 0.0f});
-    Kit::Icon(name, Theme::Icon::Edit, 32.0f, Theme::DimText).GetRect().Place(Anchor::Right, {-16.0f, 0.0f}, {32, 32});
+    Engine::InputField& name = Naming::BuildField(panel, "ShipName", "Ship Name");
     name.OnValueChanged.Add(this, [this](const std::string&) { InputField_NameYourShip(*_NameField); });
     _NameField = name;
 

@@ -83,15 +83,17 @@ void UpgradePanel::ShowPopup() {
 }
 
 void UpgradePanel::Button_UpgradeShip() {
-    const std::shared_ptr<PlayerShipData> active = PersistentData::Instance->ActiveShipData;
-    const int level = active->GetCachedShipData()->ShipLevel + 1;
+    const std::shared_ptr<PlayerShipData> record = ShipBuildManager::RecordOfWorkingShip();
+    if (!record) {
+        return;
+    }
+    const int level = ++record->ShipLevel;
     const int price = PriceOf(level);
     if (!ShipBuildManager::CheckCoins(price)) {
         return;
     }
-    const std::shared_ptr<PlayerShipData> record = ShipBuildManager::RecordOfWorkingShip();
-    record->ShipLevel = level;
 
+    const std::shared_ptr<PlayerShipData> active = PersistentData::Instance->ActiveShipData;
     PlayfabManager::Instance->ActivateServerLoadingFullScreen(OverlayID);
     // The level has been paid for, so the record takes it even if the editor has been left meanwhile.
     PlayfabManager::Instance->BuyShipUpgrade(record, price, [panel = Engine::Ref(this), active, level] {

@@ -1,5 +1,6 @@
 #include "building/fleet/editor/FleetEditSceneManager.h"
 
+#include "building/Naming.h"
 #include "building/fleet/editor/FleetGrid.h"
 #include "building/fleet/editor/ShipFleetMenu.h"
 #include "building/fleet/editor/SlotCards.h"
@@ -20,7 +21,6 @@ constexpr float ListWidth = 536.0f;
 constexpr float SideWidth = 384.0f;
 /// The room between the two panels that the board is fitted into, seen from them.
 constexpr float BoardMargin = 32.0f;
-constexpr int LongestName = 24;
 
 /// Gives the list of cards.
 Kit::List BuildShipList(RectTransform& panel) {
@@ -100,12 +100,7 @@ void FleetEditSceneManager::BuildNameField(RectTransform& column) {
     RectTransform& group = Kit::Column(column, "Naming", 8.0f);
     group.GetObject().SetAsFirstSibling();
     Kit::Label(group, "Fleet name", TextKind::Tag);
-    Engine::InputField& name = Kit::Input(group, "FleetName", "Enter fleet name");
-    name.GetRect().SetSize({0.0f, Theme::SmallControl});
-    name.CharacterLimit = LongestName;
-    name.Line()->SetFont(Engine::Font::Title).SetFontSize(28.0f);
-    Engine::RectOf(*name.Line()->GetObject().Parent()).Stretch({16.0f, 0.0f, 56.0f, 0.0f});
-    Kit::Icon(name, Theme::Icon::Edit, 32.0f, Theme::DimText).GetRect().Place(Anchor::Right, {-16.0f, 0.0f}, {32, 32});
+    Engine::InputField& name = Naming::BuildField(group, "FleetName", "Enter fleet name");
     name.OnValueChanged.Add(this, [this](const std::string&) { InputField_NameFleet(*_NameInput); });
     _NameInput = name;
 }

@@ -1,7 +1,7 @@
 #include "building/fleet/editor/FleetEditSceneManager.h"
 
 #include "base/Log.h"
-#include "base/Utf8.h"
+#include "building/Naming.h"
 #include "building/fleet/editor/FleetGrid.h"
 #include "building/fleet/editor/GridShip.h"
 #include "building/fleet/editor/ShipFleetMenu.h"
@@ -25,9 +25,6 @@
 
 namespace Quorvex {
 namespace {
-
-constexpr std::size_t ShortestName = 3;
-constexpr const char* NameTooShort = "The name must be at least 3 characters long.";
 
 PersistentData& Data() {
     return *PersistentData::Instance;
@@ -159,22 +156,18 @@ void FleetEditSceneManager::TextPromptInput(const std::string& text) {
     _NameInput->SetTextWithoutNotify(text);
 }
 
-bool FleetEditSceneManager::HasValidName() const {
-    return Base::Utf8::Length(ActiveFleet->FleetName) >= ShortestName;
-}
-
 void FleetEditSceneManager::Button_CreateFleet() {
     if (_rebuilding) {
         return;
     }
-    if (HasValidName()) {
+    if (Naming::IsLongEnough(ActiveFleet->FleetName)) {
         CreateFleet();
         return;
     }
     const bool tooShort = !ActiveFleet->FleetName.empty();
     AskForName();
     if (tooShort) {
-        InputTextPrompt::Instance->ShowErrorText(Localization::GetText(NameTooShort));
+        Naming::ShowTooShort();
     }
 }
 
@@ -185,12 +178,15 @@ void FleetEditSceneManager::AskForName() {
 }
 
 bool FleetEditSceneManager::CheckIfValidName() {
-    if (HasValidName()) {
+    if (Naming::IsLongEnough(ActiveFleet->FleetName)) {
         CreateFleet();
         return true;
     }
-    const char* reason = ActiveFleet->FleetName.empty() ? "Please input a valid name!" : NameTooShort;
-    InputTextPrompt::Instance->ShowErrorText(Localization::GetText(reason));
+    if (ActiveFleet->FleetName.empty()) {
+        InputTextPrompt::Instance->ShowErrorText(Localization::GetText("Please input a valid name!"));
+    } else {
+        Naming::ShowTooShort();
+    }
     return false;
 }
 

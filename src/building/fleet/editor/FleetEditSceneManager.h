@@ -99,7 +99,6 @@ private:
     void AddShipCard(const std::string& playerShipID, bool listCard);
     void ShowOwnControls();
     void AskForName();
-    bool HasValidName() const;
 
     Engine::Ref<Engine::Object> _ShipFleetMenuContents;
     Engine::Template<UIShipCard> _ShipFleetMenuPrefab;

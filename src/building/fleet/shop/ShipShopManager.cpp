@@ -12,6 +12,7 @@
 #include "core/ui/dialogs/Prompt.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Text.h"
 #include "online/backend/PlayfabManager.h"
 #include "progression/tutorial/TutorialTaskManager.h"
@@ -83,7 +84,9 @@ void ShipShopManager::SetupUIShip(std::shared_ptr<ShipData> shipData) {
 
 void ShipShopManager::ShowHull(std::shared_ptr<ShipData> shipData, const AllPlayerData& buyer,
                                std::function<void(const UIShip&)> onReady) {
-    UIShip& ship = UIShip::Prefab().Instantiate();
+    const auto prefab =
+        Engine::Assets::Get().LoadNow<Engine::Template<UIShip>>(GameDataManager::Instance->UIShipPrefab);
+    UIShip& ship = prefab->Instantiate();
     ShipShopCard::ActiveShip = ship;
     CanClickCard = false;
     ship.AssignShipData(shipData, buyer.PlayerDataPublic,
