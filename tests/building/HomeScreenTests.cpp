@@ -2,6 +2,7 @@
 #include "building/fleet/home/FleetSceneCamRotator.h"
 #include "building/fleet/home/FleetSceneManager.h"
 #include "building/fleet/preview/FleetPickUI.h"
+#include "building/fleet/preview/NameTagLayout.h"
 #include "building/fleet/preview/StatsUI.h"
 #include "core/loading/LoadingScreen.h"
 #include "core/localization/Localization.h"
@@ -10,6 +11,7 @@
 #include "progression/rewards/effects/ItemBurstEffect.h"
 #include "ships/Ship.h"
 #include "tests/support/HomeTest.h"
+#include "tools/drive/StagedBattle.h"
 
 namespace Quorvex {
 namespace {
@@ -54,6 +56,23 @@ TEST_F(HomeScreen, APreviewWithLoadedAssetsListsEveryShipBeforeItReportsEvenPast
     EXPECT_EQ(Vector2(place.x, place.z), Vector2(2.0f, -3.0f));
     const Engine::Object& labels = *Engine::Scenes::Get().FindWithTag(FleetPickUI::LabelCanvasTag);
     EXPECT_EQ(labels.ChildCount(), std::ssize(Ship::All()));
+}
+
+TEST_F(HomeScreen, NameTagsOfACrowdedFleetKeepOffTheHullsAndEachOther) {
+    Drive::StagedBattle::GiveFleet(Public(), Drive::StagedBattle::MixedFleet(8));
+    GoHome();
+    Game().Wait(1);
+    std::vector<Engine::Rect> taken;
+    for (const Ship* ship : Ship::All()) {
+        taken.push_back(NameTagLayout::HullOnScreen(*ship));
+    }
+    const Engine::Object& labels = *Engine::Scenes::Get().FindWithTag(FleetPickUI::LabelCanvasTag);
+    for (int i = 0; i < labels.ChildCount(); ++i) {
+        const Engine::Rect tag = Engine::RectOf(*labels.Child(i).FindDescendant("NameTag")).ScreenRect();
+        const Engine::Rect letters = tag.Expanded(-tag.Height() / 4);
+        EXPECT_TRUE(std::ranges::none_of(taken, [&](const auto& other) { return letters.Overlaps(other); })) << i;
+        taken.push_back(tag);
+    }
 }
 
 TEST_F(HomeScreen, StatisticsAreSummedAndEvasionIsAveraged) {

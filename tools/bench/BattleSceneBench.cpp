@@ -2,6 +2,7 @@
 #include "app/FirstScene.h"
 #include "base/Files.h"
 #include "battle/modes/BattleFleetSceneManager.h"
+#include "building/fleet/home/FleetSceneManager.h"
 #include "core/loading/SceneNames.h"
 #include "core/quality/QualityManager.h"
 #include "data/PersistentData.h"
@@ -113,6 +114,33 @@ void LoadBattleScene(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadBattleScene)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// From the request for a scene until its models have had the frames to arrive, without the drawing.
+void LoadScene(benchmark::State& state, const char* scene) {
+    constexpr int FramesToAssemble = 10;
+    const Base::Files::TemporaryFolder folder;
+    Drive::DrivenGame game(OptionsFor(folder, true));
+    Drive::BecomeVeteran(game, {});
+    // The editor and the ship shop need the working fleet that this hands over.
+    FleetSceneManager::Instance->Button_Edit();
+    game.WaitForScene(SceneNames::FleetEdit);
+    for (auto _ : state) {
+        Engine::Scenes::Get().LoadNow(scene);
+        game.Step(FramesToAssemble);
+    }
+}
+
+void Once(benchmark::internal::Benchmark* run) {
+    run->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+BENCHMARK_CAPTURE(LoadScene, home, SceneNames::Fleet)->Apply(Once);
+BENCHMARK_CAPTURE(LoadScene, tutorial, SceneNames::TutorialStart)->Apply(Once);
+BENCHMARK_CAPTURE(LoadScene, fleetEditor, SceneNames::FleetEdit)->Apply(Once);
+BENCHMARK_CAPTURE(LoadScene, shipShop, SceneNames::ShipShop)->Apply(Once);
+BENCHMARK_CAPTURE(LoadScene, research, SceneNames::Research)->Apply(Once);
+BENCHMARK_CAPTURE(LoadScene, shop, SceneNames::Shop)->Apply(Once);
+BENCHMARK_CAPTURE(LoadScene, challenges, SceneNames::Challenge)->Apply(Once);
 
 /// From a restart to the home screen, without the drawing. The time is that of the work; "frame seconds" is what the
 /// frames on the way would take at 60 a second, with the splash's waits.

@@ -44,6 +44,9 @@ public:
     float GetFastForwardTime() const;
     /// Back from the screen for flying by hand.
     void FullControlDisable();
+    void ShowCameraName();
+    /// Leaves the picture to a result panel.
+    void Hide();
 
     void Button_BeginBattle();
     void Button_Fastforward();
@@ -62,7 +65,6 @@ private:
     void OnDestroy() override;
     /// A negative count keeps the counter.
     void InitFastforwardButton(int count);
-    void ShowCameraName();
     void ShowSpecialActions(const Ship& ship);
     void ShowFullControlCards(const Ship& ship);
 

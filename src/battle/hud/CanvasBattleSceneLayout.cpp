@@ -184,8 +184,13 @@ private:
     Object& _screen;
 };
 
+void CanvasBattleScene::Hide() {
+    GetObject().Get<Engine::CanvasGroup>()->Alpha = 0.0f;
+}
+
 CanvasBattleScene& CanvasBattleScene::Build(Kind kind) {
     auto& hud = Kit::Screen("BattleHud").Add<CanvasBattleScene>();
+    hud.GetObject().Add<Engine::CanvasGroup>();
     const Layout layout(hud, kind);
     return hud;
 }

@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "battle/flow/BattleSceneManager.h"
+#include "battle/hud/CanvasBattleScene.h"
 #include "core/audio/AudioContoller.h"
 #include "core/localization/Localization.h"
 #include "core/ui/widgets/FillBar.h"
@@ -69,6 +70,7 @@ void BattleFinishPanel::SetArenaReward(int value) {
 }
 
 void BattleFinishPanel::Open() {
+    CanvasBattleScene::Instance->Hide();
     _Blocker->SetActive(false);
     GetObject().SetActive(true);
     _ReturnButton->SetActive(false);

@@ -97,7 +97,11 @@ void TutorialBattleSceneManager::Attack() {
     for (const auto& ship : LivingShips()) {
         ship->StartAttacking();
     }
-    PersonalUtility::DelayByFrames([] { CameraManager::Instance->ActivateManualCamera(); }, CameraDelayFrames, *this);
+    const auto takeOrbitCamera = [] {
+        CameraManager::Instance->ActivateManualCamera();
+        CanvasBattleScene::Instance->ShowCameraName();
+    };
+    PersonalUtility::DelayByFrames(takeOrbitCamera, CameraDelayFrames, *this);
 }
 
 void TutorialBattleSceneManager::RemoveShip(Ship& ship) {

@@ -57,6 +57,12 @@ Engine::Object& BuildBackdrop() {
 
 RectTransform& BuildLogo(const RectTransform& parent) {
     RectTransform& logo = Kit::Box(parent, "Logo").Place(Anchor::Center, {0, 96}, {1500, 600});
+    // On the first start a battle rages behind the letters.
+    Engine::Shape& shade = Kit::Fill(logo, "Shade", Theme::Ground.WithAlpha(0.55f), Engine::ShapeForm::Rounded);
+    shade.Corners = Engine::CornerSizes::All(100.0f);
+    shade.GlowSize = 160.0f;
+    shade.GlowColor = shade.Color;
+    shade.GetRect().Place(Anchor::Center, {0, -56}, {960, 216});
     BuildEmblem(logo);
 
     Engine::Text& name = Kit::Value(logo, "Name", TextKind::Display).SetText("QUORVEX");

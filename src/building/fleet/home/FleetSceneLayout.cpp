@@ -4,6 +4,7 @@
 #include "building/fleet/home/FleetSceneCamRotator.h"
 #include "building/fleet/home/FleetSceneManager.h"
 #include "building/fleet/preview/FleetPickUI.h"
+#include "building/fleet/preview/NameTagLayout.h"
 #include "building/fleet/preview/ShipInfoUI.h"
 #include "building/fleet/preview/StatsUI.h"
 #include "core/display/WideView.h"
@@ -39,20 +40,23 @@ constexpr float PlateRadius = 4.8f;
 constexpr float PlateOffset = 6.3f;
 /// Degrees by which the fleets' bows turn towards the viewer.
 constexpr float FleetTurn = 14.0f;
-constexpr float CameraPitch = 36.0f;
+constexpr float CameraPitch = 40.0f;
 constexpr float CameraDistance = 28.0f;
 constexpr float FieldOfView = 28.0f;
 
 constexpr float ButtonsHeight = 32.0f;
 constexpr float CornerWidth = 456.0f;
 constexpr float CornerTop = 24.0f;
+// What the panels above the fleets and the buttons below them take.
+constexpr float StageTop = 176.0f;
+constexpr float StageBottom = 156.0f;
 
 Engine::Camera& BuildCamera() {
     Object& rig = Object::Create("CameraRig");
     rig.GetTransform().SetEulerAngles({CameraPitch, 0.0f, 0.0f});
     rig.Add<FleetSceneCamRotator>();
     auto& camera = rig.AddChild("Camera").Add<Engine::Camera>();
-    camera.GetTransform().SetLocalPosition({0.0f, -0.25f, -CameraDistance});
+    camera.GetTransform().SetLocalPosition({0.0f, -0.38f, -CameraDistance});
     KeepWideView(camera, FieldOfView);
     return camera;
 }
@@ -112,8 +116,8 @@ ThemedButton& BuildSideButton(RectTransform& screen, std::string name, std::stri
 
 void FleetSceneManager::BuildScene() {
     BuildSpace();
-    RectTransform& labels = Kit::Screen("ShipLabels", Theme::Order::Screen - 1);
-    labels.GetObject().SetTag(FleetPickUI::LabelCanvasTag);
+    NameTagLayout::Build(
+        {Theme::Gap, Theme::TopBarHeight + StageTop, Theme::Gap, Theme::NavigationBarHeight + StageBottom});
     RectTransform& canvas = Kit::Screen("Home");
     RectTransform& screen =
         Kit::Box(canvas, "BetweenBars").Stretch({0.0f, Theme::TopBarHeight, 0.0f, Theme::NavigationBarHeight});

@@ -10,10 +10,6 @@ Vector3 PlaceOf(const Ship& ship) {
     return ship.GetTransform().LocalPosition() * Vector3(1.0f, 0.0f, 1.0f);
 }
 
-Vector3 HalfSizeOf(const Ship& ship) {
-    return ship.ShipData->ModelBounds * Vector3(0.5f, 0.0f, 0.5f);
-}
-
 } // namespace
 
 void FleetPickUI::AssignData(std::shared_ptr<const FleetConfigurationData> fleetData,
@@ -21,6 +17,7 @@ void FleetPickUI::AssignData(std::shared_ptr<const FleetConfigurationData> fleet
                              std::function<void()> OnInitializationFinish) {
     _onInitFinish = std::move(OnInitializationFinish);
     _initalizationCount = 0;
+    _shipScale = 1.0f;
     Ships.clear();
     // At once, so that none of them still reports to the new count.
     while (GetObject().ChildCount() > 1) {
@@ -47,9 +44,40 @@ void FleetPickUI::AddShip(const ShipInFleetData& entry, const std::shared_ptr<Pl
 }
 
 void FleetPickUI::OnShipInitialized() {
+    ApplyShipScale();
     if (++_initalizationCount == std::ssize(_FleetConfiguration->ShipsList) && _onInitFinish) {
         _onInitFinish();
     }
+}
+
+float FleetPickUI::EnlargeShips(float most) {
+    // Seen at a slant, a hull hides some of the ground beside it.
+    constexpr Vector3 Clearance(1.7f, 0.0f, 1.08f);
+    _shipScale = 1.0f;
+    float room = most;
+    for (std::size_t i = 0; i < Ships.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const Vector3 apart = glm::abs(PlaceOf(*Ships[i]) - PlaceOf(*Ships[j]));
+            const Vector3 needed = (HalfSizeOf(*Ships[i]) + HalfSizeOf(*Ships[j])) * Clearance;
+            room = std::min(room, std::max(apart.x / needed.x, apart.z / needed.z));
+        }
+    }
+    _shipScale = std::max(room, 1.0f);
+    ApplyShipScale();
+    return _shipScale;
+}
+
+/// Only to assembled ships: a component that is mounted later would keep the scale of the root.
+void FleetPickUI::ApplyShipScale() {
+    for (const auto& ship : Ships) {
+        if (ship->IsInitialized()) {
+            ship->GetTransform().SetLocalScale(_shipScale);
+        }
+    }
+}
+
+Vector3 FleetPickUI::HalfSizeOf(const Ship& ship) const {
+    return ship.ShipData->ModelBounds * Vector3(0.5f, 0.0f, 0.5f) * _shipScale;
 }
 
 Vector3 FleetPickUI::Middle() const {

@@ -29,6 +29,9 @@ public:
     void AssignData(std::shared_ptr<const FleetConfigurationData> fleetData,
                     std::shared_ptr<PlayerDataPublic> playerData, std::function<void()> OnInitializationFinish = {});
 
+    /// Draws the ships of a loose formation larger where they stand, as far as their neighbours leave room. Returns
+    /// the factor, from 1 to `most`.
+    float EnlargeShips(float most);
     /// How far the ships reach from the middle of the fleet, in grid units.
     float Reach() const;
     /// Centres the fleet on its plate, and scales it so that the plate's radius is `reach` grid units. The plate stays
@@ -41,11 +44,14 @@ public:
 private:
     void AddShip(const ShipInFleetData& entry, const std::shared_ptr<PlayerDataPublic>& playerData);
     void OnShipInitialized();
+    void ApplyShipScale();
+    Vector3 HalfSizeOf(const Ship& ship) const;
     Vector3 Middle() const;
 
     Engine::Template<UIFleetShip> _ShipPrefabTemplate;
     std::shared_ptr<const FleetConfigurationData> _FleetConfiguration;
     int _initalizationCount = 0;
+    float _shipScale = 1.0f;
     std::function<void()> _onInitFinish;
 };
 

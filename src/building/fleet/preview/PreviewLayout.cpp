@@ -50,9 +50,13 @@ void BuildPlate(Object& preview, Engine::Color side) {
     dial.Add<Spin>(Vector3(0.0f, 1.5f, 0.0f));
 }
 
-/// A name on a dark tag, which keeps it readable over a neighbour's hull.
-Engine::Text& BuildNameLabel(Object& object) {
-    Engine::RectOf(object).Place(Anchor::Center, {}, {0, 32}).SetPivot({0.5f, 1.0f});
+/// A name on a dark tag, and a hidden line by which `NameTagLayout` can tie it to its ship.
+Engine::Text& BuildNameLabel(Object& root) {
+    Engine::RectOf(root).Place(Anchor::Center, {}, {});
+    Engine::Shape& line = Kit::Fill(root, "Line", Theme::Text.WithAlpha(0.55f));
+    line.GetRect().Place(Anchor::Center, {}, Vector2(Theme::LineWidth)).GetObject().SetActive(false);
+
+    Object& object = Kit::Box(root, "NameTag").Place(Anchor::Center, {}, {0, 32}).GetObject();
     object.Add<Engine::HorizontalLayoutGroup>(0.0f, Engine::Insets(10.0f, 0.0f), Anchor::Center);
     object.Add<Engine::ContentSizeFitter>(Engine::FitAxes::Width);
     Engine::Shape& tag = Kit::Fill(object, "Tag", Theme::Ground.WithAlpha(0.6f));

@@ -1,6 +1,7 @@
 #include "building/fleet/preview/UIFleetShip.h"
 
 #include "building/fleet/preview/FleetPickUI.h"
+#include "building/fleet/preview/NameTagLayout.h"
 #include "building/fleet/preview/TextFieldAncor.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
@@ -52,7 +53,12 @@ void UIFleetShip::OnModelSpawned() {
 void UIFleetShip::AddNameLabel() {
     if (Engine::Object* canvas = Engine::Scenes::Get().FindWithTag(FleetPickUI::LabelCanvasTag)) {
         Engine::Text& name = _ShipNameTextPrefab.Instantiate(canvas).SetText(Engine::Text::Escape(ShipData->Name));
-        _Ancor->Obj = name.GetObject().Parent()->GetTransform();
+        Engine::Object& tag = *name.GetObject().Parent();
+        Engine::Object& label = *tag.Parent();
+        _Ancor->Obj = label.GetTransform();
+        if (auto* layout = canvas->Get<NameTagLayout>()) {
+            layout->Add(*this, Engine::RectOf(tag), Engine::RectOf(label.Child(0)));
+        }
     }
 }
 

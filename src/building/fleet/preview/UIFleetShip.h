@@ -28,7 +28,7 @@ private:
     Engine::Routine Coroutine_Float();
 
     Engine::Ref<TextFieldAncor> _Ancor;
-    /// Gives the text, which hangs under the label's root.
+    /// Gives the text, which hangs under the tag. The label's root holds a line and that tag.
     Engine::Template<Engine::Text> _ShipNameTextPrefab;
     /// Passes through `_Curve` a second.
     float _AnimSpeed = 0.22f;

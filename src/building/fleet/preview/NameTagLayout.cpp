@@ -1,0 +1,142 @@
+#include "building/fleet/preview/NameTagLayout.h"
+
+#include "building/fleet/preview/FleetPickUI.h"
+#include "core/ui/Kit.h"
+#include "engine/camera/Camera.h"
+#include "ships/Ship.h"
+
+namespace Quorvex {
+namespace {
+
+using Engine::Rect;
+
+/// From a hull's middle, in halves of the hull and the tag together; the best first.
+constexpr std::array<Vector2, 12> Bearings{{{0, 1},
+                                            {0, -1},
+                                            {-0.35f, 1},
+                                            {0.35f, 1},
+                                            {-0.35f, -1},
+                                            {0.35f, -1},
+                                            {-1, 0},
+                                            {1, 0},
+                                            {-0.75f, 1},
+                                            {0.75f, 1},
+                                            {-0.75f, -1},
+                                            {0.75f, -1}}};
+/// The bearings are tried at this many distances, a tag's height apart.
+constexpr int Rings = 5;
+constexpr int SpotCount = Rings * static_cast<int>(Bearings.size());
+
+// Costs, where moving on to the next spot costs 1.
+constexpr float CoveringCost = 600.0f;
+/// The ships bob, and a tag must not hop between two spots that are about as good.
+constexpr float MovingCost = 20.0f;
+
+constexpr float GlideSpeed = 12.0f;
+/// A hull's ends and edges are thin, so it is taken as a little smaller than its box.
+constexpr Vector3 SolidShare(0.8f, 0.6f, 0.96f);
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0.0f : rect.Width() * rect.Height();
+}
+
+Rect PlaceAt(int spot, const Rect& hull, Vector2 tagSize) {
+    const std::size_t ring = static_cast<std::size_t>(spot) / Bearings.size();
+    const Vector2 bearing = Bearings[static_cast<std::size_t>(spot) % Bearings.size()];
+    const Vector2 reach = (hull.Size() + tagSize) / 2.0f + tagSize.y * static_cast<float>(ring);
+    return Rect::FromSize(hull.Center() + bearing * reach - tagSize / 2.0f, tagSize);
+}
+
+} // namespace
+
+NameTagLayout& NameTagLayout::Build(Engine::Insets margins) {
+    Engine::RectTransform& area = Kit::Box(Kit::Screen("ShipLabels", Theme::Order::Screen - 1), "Area");
+    area.Stretch(margins).GetObject().SetTag(FleetPickUI::LabelCanvasTag);
+    return area.Add<NameTagLayout>();
+}
+
+Rect NameTagLayout::HullOnScreen(const Ship& ship) {
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Vector3 half = ship.ShipData->ModelBounds * SolidShare / 2.0f;
+    const Vector2 middle(camera.WorldToScreenPoint(ship.GetTransform().Position()));
+    Rect hull{middle, middle};
+    for (const float x : {-half.x, half.x}) {
+        for (const float y : {-half.y, half.y}) {
+            for (const float z : {-half.z, half.z}) {
+                const Vector2 corner(camera.WorldToScreenPoint(ship.GetTransform().TransformPoint({x, y, z})));
+                hull = {glm::min(hull.Min, corner), glm::max(hull.Max, corner)};
+            }
+        }
+    }
+    return hull;
+}
+
+void NameTagLayout::Add(const Ship& ship, Engine::RectTransform& tag, Engine::RectTransform& line) {
+    _entries.push_back({.Ship = ship, .Tag = tag, .Line = line});
+}
+
+void NameTagLayout::OnLateFrame() {
+    std::erase_if(_entries, [](const Entry& entry) { return !entry.Ship || !entry.Tag; });
+    if (!Engine::Camera::Main()) {
+        return;
+    }
+    for (Entry& entry : _entries) {
+        entry.Hull = HullOnScreen(*entry.Ship);
+    }
+    const Rect area = Engine::RectOf(*this).ScreenRect();
+    for (Entry& entry : _entries) {
+        // A new tag has no width until its text has been measured.
+        if (entry.Tag->Width() > 0.0f) {
+            ChoosePlace(entry, area);
+            Show(entry);
+        }
+    }
+}
+
+void NameTagLayout::ChoosePlace(Entry& entry, const Rect& area) const {
+    const Vector2 size = entry.Tag->ScreenRect().Size();
+    int best = 0;
+    float leastCost = std::numeric_limits<float>::max();
+    for (int spot = 0; spot < SpotCount; ++spot) {
+        const float covered = CoveredShare(entry, PlaceAt(spot, entry.Hull, size), area);
+        const float cost = static_cast<float>(spot) + covered * CoveringCost + (spot == entry.Spot ? 0.0f : MovingCost);
+        if (cost < leastCost) {
+            best = spot;
+            leastCost = cost;
+        }
+    }
+    entry.Spot = best;
+    entry.Place = PlaceAt(best, entry.Hull, size);
+}
+
+/// How much of a tag at `place` would lie over hulls or other tags, or outside the area.
+float NameTagLayout::CoveredShare(const Entry& entry, const Rect& place, const Rect& area) const {
+    constexpr float TagOverTagWeight = 4.0f;
+    float covered = Area(place) - Area(place.Intersection(area));
+    for (const Entry& other : _entries) {
+        if (&other != &entry) {
+            covered += Area(place.Intersection(other.Hull)) + Area(place.Intersection(other.Place)) * TagOverTagWeight;
+        }
+    }
+    return covered / Area(place);
+}
+
+void NameTagLayout::Show(Entry& entry) {
+    const Vector2 middle = entry.Hull.Center();
+    const Vector2 wanted = entry.Place.Center() - middle;
+    entry.Offset =
+        glm::mix(entry.Offset.value_or(wanted), wanted, Engine::Clamp01(GlideSpeed * Engine::Time::RealDelta()));
+    entry.Tag->SetScreenPosition(middle + *entry.Offset);
+
+    // Straight over or under its hull, a tag needs no line.
+    constexpr int PlainSpots = 6;
+    entry.Line->GetObject().SetActive(entry.Spot >= PlainSpots);
+    const Rect tag = entry.Tag->ScreenRect();
+    const Vector2 start = glm::clamp(middle, tag.Min, tag.Max);
+    const Vector2 end = glm::mix(middle, glm::clamp(start, entry.Hull.Min, entry.Hull.Max), 0.5f);
+    const float pixelsToAUnit = tag.Height() / entry.Tag->Height();
+    entry.Line->SetWidth(glm::distance(start, end) / pixelsToAUnit).SetScreenPosition((start + end) / 2.0f);
+    entry.Line->GetTransform().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(end.y - start.y, end.x - start.x))});
+}
+
+} // namespace Quorvex
