@@ -140,6 +140,8 @@ BENCHMARK_CAPTURE(LoadScene, fleetEditor, SceneNames::FleetEdit)->Apply(Once);
 BENCHMARK_CAPTURE(LoadScene, shipShop, SceneNames::ShipShop)->Apply(Once);
 BENCHMARK_CAPTURE(LoadScene, research, SceneNames::Research)->Apply(Once);
 BENCHMARK_CAPTURE(LoadScene, shop, SceneNames::Shop)->Apply(Once);
+BENCHMARK_CAPTURE(LoadScene, map, SceneNames::Map)->Apply(Once);
+BENCHMARK_CAPTURE(LoadScene, arena, SceneNames::Arena)->Apply(Once);
 BENCHMARK_CAPTURE(LoadScene, challenges, SceneNames::Challenge)->Apply(Once);
 
 /// From a restart to the home screen, without the drawing. The time is that of the work; "frame seconds" is what the

@@ -319,6 +319,8 @@ public:
     std::string GameDataID;
     /// Asks the login for one full save at its end.
     bool UpdateDataAfterLoginFlag = false;
+    /// Marks the client of a hand-over whose local records have not been loaded into an account before.
+    bool LocalSaveFlag = false;
     std::optional<DateTime> ServerLoginTime;
     /// The head is the call that runs.
     std::deque<std::string> AsyncMethodsAwait;

@@ -6,6 +6,7 @@
 #include "core/startup/InitializationController.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
+#include "data/PrefsManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Template.h"
@@ -56,7 +57,9 @@ PlayfabManager& PlayfabManagerOffline::GoOnline() {
 
 Engine::Task<> PlayfabManagerOffline::HandOver() {
     const Engine::Completion<> ended;
-    GoOnline().LoginWithDeviceID(ended, [ended](const Protocol::BackendError*) { ended(); }, {}, true);
+    PlayfabManager& online = GoOnline();
+    online.LocalSaveFlag = !PrefsManager::GetLocalSaveLoaded();
+    online.LoginWithDeviceID(ended, [ended](const Protocol::BackendError*) { ended(); }, {}, true);
     return ended.GetTask();
 }
 
