@@ -74,6 +74,8 @@ include common/open-friends.journey
 wait-for WatchResults
 tap WatchResults
 wait-scene OpponentFleetPresentationScene
+wait-for Player/RankBadge
+expect-no SkipButton
 tap AttackButton
 wait-scene World_Random
 tap BattleButton

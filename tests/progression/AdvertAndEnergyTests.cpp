@@ -4,6 +4,7 @@
 #include "progression/store/adverts/AdManager.h"
 #include "progression/store/adverts/RemoveAdsButton.h"
 #include "progression/store/energy/EnergyBuyPanel.h"
+#include "progression/store/purchases/IAPManagerPurchaseEvents.h"
 #include "progression/store/sandbox/SandboxAdverts.h"
 #include "tests/support/HomeTest.h"
 
@@ -109,7 +110,7 @@ TEST_F(AdvertTest, BannersAndInterstitialsRunUntilAdvertsAreRemoved) {
     Ads().RemoveAds();
     EXPECT_FALSE(PrefsManager::GetAdsRemoved());
     Ads().TestModeOverrideRemovedAds = false;
-    Ads().RemoveAds();
+    IAPManagerPurchaseEvents::RemoveAds();
     Engine::Object& button = Engine::Object::Create("RemoveAds").Add<RemoveAdsButton>().GetObject();
     Play("wait 8");
     EXPECT_EQ(Sandbox().BannersUp, 0);

@@ -34,6 +34,13 @@ protected:
         return outcome;
     }
 
+    /// For a mode that is not the arena's.
+    void Present() {
+        Data().GameModeObject = BattleSceneManager::TemplateOf<BattleFleetSceneManager>();
+        SceneLoader::LoadScene(SceneNames::OpponentFleetPresentation, true, Engine::LoadMode::Single, false);
+        Game().Wait(2.0f);
+    }
+
     static bool IsCovered() { return LoadingScreen::Instance->GetObject().IsActive(); }
 };
 
@@ -68,6 +75,15 @@ TEST_F(ArenaScreen, WithNoCandidateNothingIsChargedAndTheLoadingScreenCloses) {
     EXPECT_TRUE(Backend().Requests.empty());
 }
 
+TEST_F(ArenaScreen, ACandidateWhoHasLeftDoesNotBlockTheDraw) {
+    Open();
+    Data().ArenaOpponentsID = {"0000DEAD0000DEAD"};
+    const int energy = Player().BattleEnergy;
+    EXPECT_EQ(Draw(), ArenaFailure::ServerError);
+    EXPECT_NE(Draw(), ArenaFailure::ServerError);
+    EXPECT_EQ(Player().BattleEnergy, energy - 1);
+}
+
 TEST_F(ArenaScreen, ACountdownWithAFractionOfASecondStillEndsInARefill) {
     Player().BattleEnergy = 1;
     Save();
@@ -77,7 +93,7 @@ TEST_F(ArenaScreen, ACountdownWithAFractionOfASecondStillEndsInARefill) {
     Open();
     EXPECT_TRUE(TextOf("UpdateTimer").starts_with("Update In 00:00:0"));
     Game().Wait(5.0f);
-    EXPECT_EQ(TextOf("BattleEnergy/Value"), "5/5");
+    EXPECT_EQ(TextOf("BattleEnergy/Value"), fmt::format("{0}/{0}", Data().DataHolder.BattleEnergy));
     EXPECT_TRUE(TextOf("UpdateTimer").starts_with("Update In 23:59:5"));
 }
 
@@ -124,14 +140,37 @@ TEST_F(ArenaScreen, ThePresentationOfAnEmptyFleetOpensWithZerosAndNoRanks) {
     Data().BattlePlayerData = Records().PlayerDataPublic;
     Data().EnemyData = Data().GetBot();
     Data().EnemyData->PlayfabID = Client().MyPlayFabID;
-    Data().GameModeObject = BattleSceneManager::TemplateOf<BattleFleetSceneManager>();
-    SceneLoader::LoadScene(SceneNames::OpponentFleetPresentation, true, Engine::LoadMode::Single, false);
-    Game().Wait(2.0f);
+    Data().PlayerLeaderboardRank = -1;
+    Present();
     EXPECT_FALSE(IsCovered());
     EXPECT_EQ(TextOf("Enemy/Health/Value"), "0");
     EXPECT_EQ(TextOf("Enemy/Evasion/Value"), "0.00%");
     EXPECT_NE(TextOf("Player/Health/Value"), "0");
     Play("expect-no RankBadge\n expect-no SkipButton\n tap Back\n wait-scene FleetScene");
+}
+
+TEST_F(ArenaScreen, ThePresentationShowsBothRanksAndMayAskForEnergy) {
+    Player().SetEnergy(0);
+    Save();
+    Data().BattlePlayerData = Records().PlayerDataPublic;
+    Data().EnemyData = Data().GetBot();
+    Data().EnemyData->PlayfabID = Ask(Protocol::GetLeaderboardRequest{"ArenaScore"}).Leaderboard.at(0).PlayFabId;
+    Data().PlayerLeaderboardRank = 41;
+    Data().EnableEnergyCost = true;
+    Present();
+    EXPECT_EQ(TextOf("Player/Position"), "42");
+    EXPECT_EQ(TextOf("Enemy/Position"), "1");
+    Play("tap AttackButton\n wait-for EnergyBuyPanel/Close");
+}
+
+TEST_F(ArenaScreen, ASkipWithoutCrystalsKeepsTheOpponentAndSaysWhy) {
+    Player().SetCrystals(0);
+    Save();
+    Open();
+    Play("tap ArenaBattleButton\n wait-scene OpponentFleetPresentationScene");
+    const auto opponent = Data().EnemyData;
+    Play("tap SkipButton\n wait-text \"Or your opponent is invalid, please try again!\"\n tap InfoBox/Ok");
+    EXPECT_EQ(Data().EnemyData, opponent);
 }
 
 TEST_F(ArenaScreen, TheHomeScreenAnnouncesAnEarnedBattleOnce) {

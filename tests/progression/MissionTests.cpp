@@ -72,18 +72,34 @@ TEST_F(Missions, OnlyTheCurrentNodeHasAButton) {
     Play("tap RewardNode#2\n expect-text Locked\n expect-no CollectButton");
 }
 
+TEST_F(Missions, ABattleNeedsValidShipsAndThenEnergy) {
+    Player().SetEnergy(0);
+    Save();
+    Open(3);
+    Play("tap MissionBattleButton\n tap EnergyBuyPanel/Close");
+
+    Records().PlayerDataPublic->PlayerShips.front()->TemplateID = "Raft";
+    Backend().Requests.clear();
+    Play("tap MissionBattleButton\n wait-text \"Some ships not valid!\"");
+    EXPECT_TRUE(Backend().Requests.empty());
+}
+
 TEST_F(Missions, ASecondTapOnAWaitingCollectIsIgnored) {
     for (const int done : {2, 8}) {
         Open(3, {{Journey(0).Name, done}});
         const auto collect = [done] {
             done == 2 ? Screen().RewardSegment->Button_Collect() : Screen().MainRewardSegment->Button_Collect();
         };
+        const DataHolder& tables = Data().DataHolder;
+        const RewardList rewards =
+            done == 2 ? dynamic_cast<const MissionReward&>(*Journey(0).MissionElements.at(done)).Rewards(tables)
+                      : Journey(0).GetMissionRewards(tables);
         const int coins = StoredCoins();
         Backend().Slow(1.0f);
         collect();
         Game().Step(2);
         collect();
-        EXPECT_EQ(StoredCoins() - coins, done == 2 ? 2500 : 6000);
+        EXPECT_EQ(StoredCoins() - coins, BundleRewards(rewards).Coins);
         EXPECT_EQ(Records().JourneySaveDatas.at(0).ElementsCompleted, done + 1);
         Backend().Up();
     }

@@ -68,6 +68,18 @@ TEST_F(ShopTest, RetriesRegisterTheCatalogueOnceAndUnlistedProductsFallBack) {
     EXPECT_EQ(Purchases().GetPrice("unlisted_skips"), "");
 }
 
+TEST_F(ShopTest, RestoringOnlyComplainsWhileThereIsNoStore) {
+    int complaints = 0;
+    const Base::Log::Subscription log([&](Base::Log::Level, std::string_view line) {
+        complaints += line == "RestorePurchases FAIL. Not initialized." ? 1 : 0;
+    });
+    Purchases().RestorePurchases();
+    EXPECT_EQ(complaints, 1);
+    OpenShop();
+    Purchases().RestorePurchases();
+    EXPECT_EQ(complaints, 1);
+}
+
 TEST_F(ShopTest, TheBoostIsConfirmedOnlyWhenGrantedAndNeverSoldTwice) {
     OpenShop();
     Backend().AnswerWith(Protocol::WireReply{

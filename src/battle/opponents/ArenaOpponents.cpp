@@ -46,7 +46,11 @@ void GameDataManager::InitializeArenaBattle(std::function<void(std::shared_ptr<P
     const auto onOpponent = [this, index, onComplete](std::shared_ptr<PlayerDataPublic> opponent) {
         onComplete(ProcessArenaEnemyPlayerData(std::move(opponent), index));
     };
-    const auto onRefused = [onFail] { onFail(ArenaFailure::ServerError); };
+    const auto onRefused = [id, onFail] {
+        // A player who has left is refused every time, and as the last one undrawn would block the refill.
+        std::erase(PersistentData::Instance->ArenaOpponentsID, id);
+        onFail(ArenaFailure::ServerError);
+    };
     const PlayerData& player = data.AllPlayerData->PlayerData;
     if (skip) {
         PlayfabManager::Instance->SkipArenaOpponent(id, onOpponent, onRefused);

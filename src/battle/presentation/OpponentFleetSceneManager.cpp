@@ -29,6 +29,7 @@ namespace {
 constexpr const char* SkipOverlay = "Button_Skip";
 constexpr float GridWidth = 10.0f;
 constexpr int PreviewCount = 2;
+constexpr int UnknownRank = -1;
 
 PersistentData& Data() {
     return *PersistentData::Instance;
@@ -52,11 +53,6 @@ Vector2 PointBehind(const Engine::RectTransform& marker, Engine::LayerMask layer
 
 void StartBattle() {
     Data().GameModeObject->InstantiateWorld();
-}
-
-void OnEnergyRefused() {
-    LoadingScreen::Instance->Close();
-    EnergyBuyPanel::Instance->Open();
 }
 
 void OnSkipFailed(const std::string& error) {
@@ -92,8 +88,7 @@ void OpponentFleetSceneManager::Init() {
     SetPositionOfPlayerFleet();
     SetPositionOfEnemyFleet();
 
-    // Only the arena screen looks the player's own position up.
-    ShowRank(_player, IsArenaBattle() ? Data().PlayerLeaderboardRank : -1);
+    ShowRank(_player, Data().PlayerLeaderboardRank);
     GetEnemyLeaderboardPosition(Data().EnemyData->PlayfabID);
     CalculateStatsPlayer();
     CalculateStatsEnemy();
@@ -129,7 +124,7 @@ void OpponentFleetSceneManager::ShowRank(const Side& side, int position) {
 }
 
 void OpponentFleetSceneManager::GetEnemyLeaderboardPosition(const std::string& enemyID) {
-    ShowRank(_enemy, -1);
+    ShowRank(_enemy, UnknownRank);
     const auto show = [this, enemyID](const Protocol::LeaderboardEntry& entry) {
         if (entry.StatValue != 0 && Data().EnemyData->PlayfabID == enemyID) {
             Data().EnemyLeaderboardRank = entry.Position;
@@ -174,7 +169,7 @@ void OpponentFleetSceneManager::InitFinished() {
 void OpponentFleetSceneManager::Button_Attack() {
     if (Data().EnableEnergyCost) {
         PlayfabManager::Instance->SpendEnergy(Data().DataHolder.EnergyForOneBattle, Engine::Guarded(this, StartBattle),
-                                              Engine::Guarded(this, OnEnergyRefused));
+                                              Engine::Guarded(this, EnergyBuyPanel::OnEnergyRefused));
         return;
     }
     FirebaseManager::Instance->LogPlayGameMode("ArenaBattle");

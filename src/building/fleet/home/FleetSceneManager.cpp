@@ -63,11 +63,6 @@ void FillPlates(FleetPickUI& own, FleetPickUI& enemy) {
     enemy.FitOnPlate(std::max(enemy.Reach(), least * enemyScale) * PlateShare);
 }
 
-void OnEnergyRefused() {
-    LoadingScreen::Instance->Close();
-    EnergyBuyPanel::Instance->Open();
-}
-
 } // namespace
 
 void FleetSceneManager::OnStart() {
@@ -163,7 +158,7 @@ void FleetSceneManager::Button_Attack() {
     LoadingScreen::Instance->Show(0.0f, {}, false);
     PlayfabManager::Instance->SpendEnergy(PersistentData::Instance->DataHolder.EnergyForOneBattle,
                                           Engine::Guarded(this, [this] { LaunchBattle(); }),
-                                          Engine::Guarded(this, OnEnergyRefused));
+                                          Engine::Guarded(this, EnergyBuyPanel::OnEnergyRefused));
 }
 
 void FleetSceneManager::LaunchBattle() {

@@ -4,7 +4,6 @@
 #include "battle/modes/BattleMissionSceneManager.h"
 #include "building/fleet/preview/FleetPickUI.h"
 #include "building/fleet/preview/StatsUI.h"
-#include "core/loading/LoadingScreen.h"
 #include "core/localization/Localization.h"
 #include "data/PersistentData.h"
 #include "data/records/JournyData.h"
@@ -21,11 +20,6 @@ namespace {
 
 /// In grid units: small fleets are enlarged no further than this allows.
 constexpr float LeastReach = 2.6f;
-
-void OnEnergyRefused() {
-    LoadingScreen::Instance->Close();
-    EnergyBuyPanel::Instance->Open();
-}
 
 } // namespace
 
@@ -82,9 +76,9 @@ void MissionBattleSegment::Button_Battle() {
         return;
     }
     const auto launch = [this, mission = _missionData, journey = _journyData] { LaunchBattle(mission, journey); };
-    _payment =
-        PlayfabManager::Instance->SpendEnergy(PersistentData::Instance->DataHolder.EnergyForOneBattle,
-                                              Engine::Guarded(this, launch), Engine::Guarded(this, OnEnergyRefused));
+    _payment = PlayfabManager::Instance->SpendEnergy(PersistentData::Instance->DataHolder.EnergyForOneBattle,
+                                                     Engine::Guarded(this, launch),
+                                                     Engine::Guarded(this, EnergyBuyPanel::OnEnergyRefused));
 }
 
 void MissionBattleSegment::LaunchBattle(std::shared_ptr<const MissionData> mission,

@@ -1,5 +1,6 @@
 #include "progression/store/energy/EnergyBuyPanel.h"
 
+#include "core/loading/LoadingScreen.h"
 #include "engine/ui/Text.h"
 #include "online/analytics/FirebaseManager.h"
 #include "online/backend/PlayfabManager.h"
@@ -40,6 +41,11 @@ void EnergyBuyPanel::Open() {
     _BuyOneEnergyObj->SetActive(!hasVideos);
     _WatchAdOneEnergyObj->SetActive(hasVideos);
     GetObject().SetActive(true);
+}
+
+void EnergyBuyPanel::OnEnergyRefused() {
+    LoadingScreen::Instance->Close();
+    Instance->Open();
 }
 
 void EnergyBuyPanel::Close() {

@@ -19,6 +19,8 @@ public:
     void Open() override;
     void Close() override;
     void UpdateEnergyPrices();
+    /// For a battle whose energy the backend refused: closes the loading screen and opens the scene's panel.
+    static void OnEnergyRefused();
 
     void Button_Close() { Close(); }
     void Button_RefillEnergy();
