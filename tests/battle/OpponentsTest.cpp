@@ -158,6 +158,8 @@ TEST_F(Opponents, FleetsKeepToTheBudgetAndLieOnTheGridAtEveryLevel) {
     AddToFleet(Starter());
     for (int level = 1; level <= TopLevel(); ++level) {
         ReachLevel(level);
+        const int topTier =
+            std::ranges::find(GameDataManager::Instance->ShipComponents, level, &ShipComponentData::Level)->Tier;
         for (int seed = 0; seed < 60; ++seed) {
             SCOPED_TRACE(fmt::format("level {}, seed {}", level, seed));
             Engine::Random() = Base::Random(seed);
@@ -174,7 +176,7 @@ TEST_F(Opponents, FleetsKeepToTheBudgetAndLieOnTheGridAtEveryLevel) {
                 commandPoints += ship->CommandPoints();
                 ASSERT_LE(ship->TemplateStats()->LevelUnlock, level);
                 ASSERT_NO_FATAL_FAILURE(ExpectFullFit(*ship));
-                const int tierLimit = strength == Strong ? level / 2 + 1 : level;
+                const int tierLimit = strength == Strong ? topTier / 2 + 1 : topTier;
                 ASSERT_LE(ship->Fields[0].AssignedComponentData()->Tier, tierLimit);
             }
             ASSERT_LE(commandPoints, Tables().GetCommandPoints(level - 1));

@@ -79,7 +79,7 @@ TEST_F(HomeScreen, StatisticsAreSummedAndEvasionIsAveraged) {
     GoHome();
     EXPECT_FALSE(Shows("PlayerStats"));
     Game().Tap("OpenStats");
-    EXPECT_EQ(TextOf("PlayerStats/Health/Value"), "1,440");
+    EXPECT_EQ(TextOf("PlayerStats/Health/Value"), "2,000");
 
     for (float chance = 0.1f; const auto& ship : OwnPreview().Ships) {
         ship->Evasion = 1.0f;

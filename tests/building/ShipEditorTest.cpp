@@ -161,7 +161,10 @@ TEST_F(ShipEditorTest, CardsAreOrderedByLevelAndASecondTapTellsMore) {
 TEST_F(ShipEditorTest, AnUpgradeStoresTheEquipmentAndTheLastLevelHidesTheEntry) {
     Player().Coins = 1000 + 2500 + 6000 + 12000;
     Edit("Dart", {Autocannon, None, Reactor});
-    Play("drag WeaponSlot#1 WeaponSlot#2\n tap ActionPanel/Upgrade\n expect-text 84\n expect-text 690");
+    Play("drag WeaponSlot#1 WeaponSlot#2\n tap ActionPanel/Upgrade\n expect-text 84");
+    const DataHolder& tables = Data().DataHolder;
+    Play(fmt::format("expect-text {}",
+                     tables.FindTemplateStats("Dart")->ShipHealth + tables.GetUpgradeStats(1).HealthUpgrade));
     Play("tap Buy\n wait-text 15/84\n expect-text 2500");
     EXPECT_EQ(StoredShip().AssignedComponentIntegerIDs[1], Autocannon);
     EXPECT_EQ(Record().AssignedComponentIntegerIDs[1], Autocannon);

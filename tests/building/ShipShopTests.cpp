@@ -80,7 +80,7 @@ TEST_F(ShipShop, IgnoresLockedCardsAndClicksWhileAHullLoads) {
     EXPECT_TRUE(Backend().Requests.empty());
     EXPECT_EQ(All<UIShip>().size(), 1u);
     EXPECT_EQ(TextOf("HullPrice"), "4000");
-    EXPECT_EQ(TextOf("Health/Value"), "1050");
+    EXPECT_EQ(TextOf("Health/Value"), fmt::format("{}", Data().DataHolder.FindTemplateStats("Halberd")->ShipHealth));
     EXPECT_EQ(TextOf("Mass/Value"), "120");
     EXPECT_EQ(TextOf("Grid size/Value"), "2x3");
 }

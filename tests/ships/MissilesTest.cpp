@@ -75,7 +75,7 @@ TEST_F(Missiles, ASwarmOutlivesItsLauncherButNotItsTargetsJump) {
             ProjectileManager::Instance->MissAllAimedAt(target);
         }
         Game().Wait(3);
-        EXPECT_NEAR(target.StartHealth - target.Health, jumps ? 0 : 82.55f, 0.05f);
+        EXPECT_NEAR(target.StartHealth - target.Health, jumps ? 0 : Dps("Swarm Launcher") * 6.5f, 0.05f);
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(Missiles, EachPointDefenceShootsATorpedoDownAndIsChargedForIt) {
         Game().Wait(5);
         EXPECT_TRUE(torpedo.Destroyed);
         // Had it arrived, the pool would have taken it a second time.
-        EXPECT_NEAR(ship.StartMissileDefenceAmmo - ship.MissileDefenceAmmo, 11.7f * 7, 0.01f);
+        EXPECT_NEAR(ship.StartMissileDefenceAmmo - ship.MissileDefenceAmmo, Dps("Torpedo Tube") * 7, 0.01f);
     }
     EXPECT_GE(tried, 4);
 }

@@ -27,30 +27,33 @@ protected:
 TEST_F(Weapons, AShotIsTheStatTimesTheLongestCooldownOverTheShots) {
     struct Case {
         const char* Weapon;
-        float Shot;
-        float Salvo;
+        float Cooldown;
+        float Shots;
+        float Corrosion = 0;
     };
     const Case cases[] = {
-        {"Autocannon", 10 * 2.2f / 4, 22},  {"Minigun", 11.5f * 3 / 14, 34.5f},
-        {"Railgun", 11.8f * 5, 59},         {"Pulse Laser", 10 * 2.4f, 24},
-        {"Plasma Cannon", 11.5f, 34.5f},    {"Missile Launcher", 10.5f * 4.5f / 2, 47.25f},
-        {"Swarm Launcher", 82.55f, 82.55f}, {"Acid Launcher", 11.8f * 6 / 2, 70.8f + 2 * 4 * 1.5f},
+        {"Autocannon", 2.2f, 4},     {"Minigun", 3, 14},
+        {"Railgun", 5, 1},           {"Pulse Laser", 2.4f, 1},
+        {"Plasma Cannon", 3, 3},     {"Missile Launcher", 4.5f, 2},
+        {"Swarm Launcher", 6.5f, 1}, {"Acid Launcher", 6, 2, 2 * 4 * 1.5f},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Weapon);
         OpenArena();
         Turret& weapon = AddWeapon(0, each.Weapon);
         const Ship& target = AddTarget(1);
-        EXPECT_NEAR(weapon.GetDamageDatas().front().BulletDamage, each.Shot, 1e-3f);
+        const float salvo = Dps(each.Weapon) * each.Cooldown;
+        EXPECT_NEAR(weapon.GetDamageDatas().front().BulletDamage, salvo / each.Shots, 1e-3f);
         weapon.Fire(0);
         Game().Wait(6);
-        EXPECT_NEAR(target.StartHealth - target.Health, each.Salvo, 0.05f);
+        EXPECT_NEAR(target.StartHealth - target.Health, salvo + each.Corrosion, 0.05f);
     }
 }
 
 TEST_F(Weapons, TheShipsTotalsAreThoseOfTheCatalogue) {
     const Ship& ship = Add(0, "Kestrel", {"Autocannon", "Pulse Laser", "Torpedo Tube", "Guard Gun"});
-    EXPECT_EQ(Vector3(ship.BallisticDamage, ship.EnergyDamage, ship.MissileDamage), Vector3(10, 10, 11.7f));
+    EXPECT_EQ(Vector3(ship.BallisticDamage, ship.EnergyDamage, ship.MissileDamage),
+              Vector3(Dps("Autocannon"), Dps("Pulse Laser"), Dps("Torpedo Tube")));
     EXPECT_EQ(ship.StartMissileDefenceAmmo, 220);
 }
 
@@ -246,7 +249,7 @@ TEST_F(Weapons, FlownByHandOnePressFiresTheCategoryOnce) {
     weapons[0]->SpecialActionUse();
     weapons[0]->SpecialActionUse();
     Game().Wait(3);
-    EXPECT_NEAR(target.StartHealth - target.Health, 22 + 59, 0.05f);
+    EXPECT_NEAR(target.StartHealth - target.Health, Dps("Autocannon") * 2.2f + Dps("Railgun") * 5, 0.05f);
     EXPECT_EQ(weapons[1]->StartCooldown, weapons[0]->StartCooldown);
 }
 
@@ -263,7 +266,7 @@ TEST_F(Weapons, ADisruptionSilencesAShipOnceUntilItsEntryExpires) {
     EXPECT_TRUE(isSilencedByAHit());
     Game().Wait(2);
     EXPECT_FALSE(isSilencedByAHit());
-    Game().Wait(9);
+    Game().Wait(27);
     EXPECT_TRUE(OwnerOf(victim).EffectsCooldowns->StatusEffects.empty());
 
     EXPECT_TRUE(isSilencedByAHit());

@@ -29,6 +29,12 @@ protected:
         return AddWeapon(side, *catalogue.FindComponent(catalogue.ComponentIDOf(name)), position);
     }
 
+    /// A weapon's damage a second, as the catalogue has it.
+    static float Dps(std::string_view name) {
+        const Catalogue& catalogue = *GameDataManager::Instance;
+        return catalogue.FindComponent(catalogue.ComponentIDOf(name))->StatValues.front().Value;
+    }
+
     /// A bare hull that never dodges and outlasts any test.
     Ship& AddTarget(int side, Vector3 position = {0, 0, 10}) {
         Ship& ship = Add(side, "Halberd", {}, position);

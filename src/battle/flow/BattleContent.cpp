@@ -65,6 +65,8 @@ void BattleContent::Load(ContentReader& reader, GameContent& content) {
     }
     reader.Require(file.SpawnDistance > 0.0f && file.Bounds.z > 2.0f * file.SpawnDistance, "SpawnDistance",
                    "must be above 0 and within the bounds");
+    reader.Require(glm::all(glm::greaterThanEqual(file.SpawnScale, Vector3(1.0f))), "SpawnScale",
+                   "must be at least 1, or ships would overlap");
     const auto runs = [](const SpeedStep& step) { return step.Value > 0.0f; };
     reader.Require(!file.FastForward.empty() && std::ranges::all_of(file.FastForward, runs), "FastForward",
                    "needs steps above 0");

@@ -51,13 +51,15 @@ struct BattleContent {
 
     /// From the middle of the battle to the centre of each fleet's grid.
     float SpawnDistance = 0.0f;
+    /// The size in the battle of one cell of that grid; wider cells keep big fleets from bunching.
+    Vector3 SpawnScale{1.0f};
     /// The edge lengths of the space in which ships stay.
     Vector3 Bounds{0.0f};
     std::vector<SpeedStep> FastForward;
     TutorialScene Tutorial;
     BenchmarkScene Benchmark;
 
-    JSON_FIELDS(SpawnDistance, Bounds, FastForward, Tutorial, Benchmark)
+    JSON_FIELDS(SpawnDistance, SpawnScale, Bounds, FastForward, Tutorial, Benchmark)
 };
 
 } // namespace Quorvex

@@ -28,6 +28,7 @@ void BuildWorld() {
         Engine::Transform& point = world.GetObject().AddChild("SpawnPoint").GetTransform();
         point.SetPosition({0.0f, 0.0f, side * content.SpawnDistance});
         point.LookAt({});
+        point.SetLocalScale(content.SpawnScale);
         world.SpawnPoints.emplace_back(point);
     }
     Object::Create("WorldBounds").Add<WorldBounds>().GetTransform().SetLocalScale(content.Bounds);

@@ -153,41 +153,12 @@ std::vector<int> DealtPool(const Catalogue& catalogue, const PlayerData& player,
     return pool;
 }
 
-/// At random first; once a ship has found no room, each takes the first free spot.
-std::vector<ShipInFleetData> Place(const Builds& ships, const Catalogue& catalogue) {
-    std::vector<ShipInFleetData> placed;
-    Configurator::FleetGrid grid;
-    bool firstAvailable = false;
-    const auto findSpot = [&](float height) {
-        const ShipData& next = *catalogue.FindTemplate(ships[placed.size()]->TemplateID);
-        return Configurator::GetPositionInFleet(next, grid, firstAvailable, height);
-    };
-    const auto placeNext = [&](Vector3 position) { placed.push_back({position, ships[placed.size()]->UniqueID}); };
-
-    for (int attempt = 0; attempt < PlacementAttempts && placed.size() < ships.size(); ++attempt) {
-        grid.assign(catalogue.FleetGridWidth, std::vector<bool>(catalogue.FleetGridHeight));
-        placed.clear();
-        while (placed.size() < ships.size()) {
-            const auto spot = findSpot(0);
-            if (!spot.success) {
-                firstAvailable = true;
-                break;
-            }
-            placeNext(spot.position);
-        }
-    }
-    while (placed.size() < ships.size()) {
-        placeNext(findSpot(FallbackHeight).position);
-    }
-    return placed;
-}
-
 /// Makes the builds the bot's ships, and appends their fleet.
 void Field(PlayerDataPublic& bot, const std::string& fleetName, Builds ships, const Catalogue& catalogue) {
     auto fleet = std::make_shared<FleetConfigurationData>();
     fleet->FleetName = fleetName;
     fleet->UniqueID = Base::NewGuid();
-    fleet->ShipsList = Place(ships, catalogue);
+    fleet->ShipsList = Configurator::Place(ships, catalogue);
     bot.PlayerShips = std::move(ships);
     bot.PlayerFleeets.push_back(std::move(fleet));
 }
@@ -236,6 +207,34 @@ void Configurator::CreateMissionMissionBotFleetSpecific(PlayerDataPublic& bot, c
         ships.push_back(GetMissionBot(*templatesAvailable[i], botStrength, botLevel, shipUpgradeRange, catalogue));
     }
     Field(bot, fleetName, std::move(ships), catalogue);
+}
+
+std::vector<ShipInFleetData> Configurator::Place(const Builds& ships, const Catalogue& catalogue) {
+    std::vector<ShipInFleetData> placed;
+    FleetGrid grid;
+    bool firstAvailable = false;
+    const auto findSpot = [&](float height) {
+        const ShipData& next = *catalogue.FindTemplate(ships[placed.size()]->TemplateID);
+        return GetPositionInFleet(next, grid, firstAvailable, height);
+    };
+    const auto placeNext = [&](Vector3 position) { placed.push_back({position, ships[placed.size()]->UniqueID}); };
+
+    for (int attempt = 0; attempt < PlacementAttempts && placed.size() < ships.size(); ++attempt) {
+        grid.assign(catalogue.FleetGridWidth, std::vector<bool>(catalogue.FleetGridHeight));
+        placed.clear();
+        while (placed.size() < ships.size()) {
+            const auto spot = findSpot(0);
+            if (!spot.success) {
+                firstAvailable = true;
+                break;
+            }
+            placeNext(spot.position);
+        }
+    }
+    while (placed.size() < ships.size()) {
+        placeNext(findSpot(FallbackHeight).position);
+    }
+    return placed;
 }
 
 Configurator::GetPositionInFleetResult Configurator::GetPositionInFleet(const ShipData& shipData, FleetGrid& fleetGrid,

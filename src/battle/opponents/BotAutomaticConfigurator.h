@@ -51,6 +51,9 @@ public:
                                                      std::span<const ShipData* const> templatesAvailable,
                                                      Vector2Int shipUpgradeRange, const Catalogue& catalogue);
 
+    /// Places on the grid, at random first; once a ship has found no room, each takes the first free spot.
+    static std::vector<ShipInFleetData> Place(const std::vector<std::shared_ptr<PlayerShipData>>& ships,
+                                              const Catalogue& catalogue);
     /// Picks a free spot for the ship's footprint, at random or the first, and marks it occupied.
     static GetPositionInFleetResult GetPositionInFleet(const ShipData& shipData, FleetGrid& fleetGrid,
                                                        bool firstAvailable, float height);

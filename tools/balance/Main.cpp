@@ -1,0 +1,82 @@
+#include "tools/balance/Studies.h"
+
+#include <CLI/CLI.hpp>
+
+using namespace Quorvex::Balance;
+
+namespace {
+
+constexpr int UsageError = 2;
+
+struct Arguments {
+    std::vector<std::string> Studies{"first", "campaign", "counters", "families"};
+    int Samples = 200;
+    int Runs = 20;
+    int Battles = 100;
+    int FramesPerSecond = 30;
+    std::uint64_t Seed = 1;
+    bool HullsFirst = false;
+    bool Check = false;
+    bool Verbose = false;
+};
+
+void DeclareOptions(CLI::App& program, Arguments& arguments) {
+    program.option_defaults()->always_capture_default();
+    program.add_option("STUDY", arguments.Studies, "What to measure")->check(CLI::IsMember(Arguments().Studies));
+    program
+        .add_option("--samples", arguments.Samples, "Battles for first, for counters, and for each pair of families")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--runs", arguments.Runs, "New players in the campaign")->check(CLI::PositiveNumber);
+    program.add_option("--battles", arguments.Battles, "Battles for each of them")->check(CLI::PositiveNumber);
+    program.add_option("--fps", arguments.FramesPerSecond, "Frames to a second of battle")->check(CLI::PositiveNumber);
+    program.add_option("--seed", arguments.Seed, "The same seed and options repeat a study exactly");
+    program.add_flag("--hulls-first", arguments.HullsFirst, "The plain strategy buys hulls before research");
+    program.add_flag("--check", arguments.Check, "Fail if a figure misses its mark");
+    program.add_flag("--verbose", arguments.Verbose, "Print every battle");
+}
+
+/// Each study has a game of its own, so that it measures the same alone as among the others.
+void Measure(const std::string& study, const Arguments& arguments, Report& report) {
+    Simulator game(arguments.Seed, arguments.FramesPerSecond);
+    if (study == "first") {
+        MeasureFirstBattle(game, report, arguments.Samples);
+    } else if (study == "campaign") {
+        using PlainStrategy::Priority;
+        MeasureCampaigns(game, report, arguments.Runs, arguments.Battles,
+                         arguments.HullsFirst ? Priority::Hulls : Priority::Research);
+    } else if (study == "counters") {
+        MeasureCounters(game, report, arguments.Samples);
+    } else {
+        MeasureFamilies(game, report, arguments.Samples);
+    }
+}
+
+int Fail(std::string_view message, int status) {
+    fmt::print(stderr, "quorvex-balance: {}\n", message);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    CLI::App program("Measures the game's balance by fighting real battles, undrawn.", "quorvex-balance");
+    DeclareOptions(program, arguments);
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return program.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return Fail(fmt::format("{} (see --help)", error.what()), UsageError);
+    }
+
+    Report report(arguments.Verbose);
+    try {
+        for (const std::string& study : arguments.Studies) {
+            Measure(study, arguments, report);
+        }
+    } catch (const std::exception& error) {
+        return Fail(error.what(), EXIT_FAILURE);
+    }
+    return arguments.Check && !report.AllHold() ? Fail("a figure misses its mark", EXIT_FAILURE) : EXIT_SUCCESS;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Quorvex {
+struct ShipData;
+}
+
+/// What a player who gives it no thought does between battles, done to the running player's records. Only battles pay:
+/// there are no quests, gifts or missions.
+namespace Quorvex::Balance::PlainStrategy {
+
+enum class Priority { Research, Hulls };
+
+/// The tutorial's purchase: the third ship, fitted and placed beside the starters.
+void FinishTutorial(const ShipData& hull);
+
+/// Spends the coins on the cheapest research, on slots and hulls that fill more of the command points, and then on the
+/// cheapest upgrades. Fields the ships that fill the most command points, and auto-equips them.
+void Prepare(Priority priority);
+
+/// The command points of the fleet as it stands.
+int FieldedPoints();
+
+} // namespace Quorvex::Balance::PlainStrategy

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Files.h"
+#include "tools/drive/DrivenGame.h"
+
+namespace Quorvex {
+struct PlayerDataPublic;
+}
+
+namespace Quorvex::Balance {
+
+struct Outcome {
+    /// By the first side. A draw is no win.
+    bool Won = false;
+    bool TimedOut = false;
+    /// From the begin button to the game over.
+    float Seconds = 0;
+};
+
+/// The real game, undrawn, on an embedded backend in a temporary folder. Battles are progress battles in the real
+/// scene, so the game itself places the ships, names the winner and pays the player.
+class Simulator {
+public:
+    using Side = std::shared_ptr<PlayerDataPublic>;
+
+    Simulator(std::uint64_t seed, int framesPerSecond);
+
+    /// Replaces the player by a new one, with the starter ships and no win streak.
+    void NewPlayer();
+    /// Stores the player's records, and returns when the rewards are in them.
+    Outcome Fight(Side own, Side enemy);
+
+private:
+    void Save();
+
+    Base::Files::TemporaryFolder _folder;
+    Drive::DrivenGame _game;
+    int _framesPerSecond;
+};
+
+} // namespace Quorvex::Balance
