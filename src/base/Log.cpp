@@ -1,5 +1,7 @@
 #include "base/Log.h"
 
+#include "base/QuietError.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -31,12 +33,8 @@ spdlog::level::level_enum ToConsole(Level level) {
     return Levels[static_cast<std::size_t>(level)];
 }
 
-} // namespace
-
-void Write(Level level, std::string_view line) {
+void TellSubscribers(Level level, std::string_view line) {
     State& state = Shared();
-    state.Console.log(ToConsole(level), line);
-
     const std::scoped_lock lock(state.Mutex);
     if (std::exchange(state.Notifying, true)) {
         return;
@@ -45,6 +43,20 @@ void Write(Level level, std::string_view line) {
         (*state.Handlers[i])(level, line);
     }
     state.Notifying = false;
+}
+
+} // namespace
+
+void Write(Level level, std::string_view line) {
+    Shared().Console.log(ToConsole(level), line);
+    TellSubscribers(level, line);
+}
+
+void QuietError(std::string_view line) {
+    if (spdlog::logger& console = Shared().Console; console.should_log(spdlog::level::info)) {
+        console.log(spdlog::level::err, line);
+    }
+    TellSubscribers(Level::Error, line);
 }
 
 void SetConsoleLevel(Level level) {

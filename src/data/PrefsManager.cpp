@@ -2,6 +2,7 @@
 
 #include "base/JsonFields.h"
 #include "base/Log.h"
+#include "base/QuietError.h"
 #include "engine/scene/PerRun.h"
 #include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
@@ -42,8 +43,7 @@ void PrefsManager::SetQualitySettings(const QualitySettingsAndFpsData& settings)
 }
 
 void PrefsManager::SetPreferedLogin(std::string_view preferedLogin) {
-    // At this level it reaches the crash log too.
-    Base::Log::Error("Set login:{}", preferedLogin);
+    Base::Log::QuietError(fmt::format("Set login:{}", preferedLogin));
     SetString(PreferedLoginKey, preferedLogin);
 }
 

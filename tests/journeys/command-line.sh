@@ -19,6 +19,18 @@ refuses http:// quorvex --server example.org
 touch file
 refuses file/saves quorvex --data-dir file/saves
 refuses 'OpenGL ES 3.0' env SDL_VIDEO_EGL_DRIVER=missing.so quorvex
+
+# A first start that goes well says nothing, though its crash log notes that the device has no account.
+timeout 60 quorvex --size 320x180 --data-dir first >terminal 2>&1 &
+game=$!
+until grep -qs AccountNotFound first/state/crash.log; do
+    kill -0 "$game"
+    sleep 0.1
+done
+kill "$game"
+wait "$game" || true
+if grep -w error terminal; then exit 1; fi
+
 mkdir -p config/quorvex
 echo '{"ServerUrl": 5}' >config/quorvex/settings.json
 refuses settings.json quorvex

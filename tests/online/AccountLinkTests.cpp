@@ -95,6 +95,36 @@ TEST_F(AccountLinks, UnlinkingLeavesAWayIn) {
     EXPECT_FALSE(PrefsManager::GetLinkedFacebookAcc());
 }
 
+TEST_F(AccountLinks, AQuickAppleLoginNeedsAnEarlierSignIn) {
+    RunningPlatform() = RuntimePlatform::IPhonePlayer;
+    AppleManager& apple = *AppleManager::Instance;
+    std::string outcomes;
+    const auto tryQuickly = [&] {
+        apple.Token.clear();
+        apple.QuickLogin([&] { outcomes += 'y'; }, [&](const std::string&) { outcomes += 'n'; });
+        Game().Step();
+    };
+    tryQuickly();
+    Client().TryLinkPlatformAccounts();
+    SignInToSandbox("ada");
+    ReadMessage("Your Apple account was linked successfully!");
+    const std::string token = apple.Token;
+    tryQuickly();
+    EXPECT_EQ(outcomes, "ny");
+    EXPECT_EQ(apple.Token, token);
+}
+
+TEST_F(AccountLinks, ASecondDeviceOpensTheAccountUntilThatIsDeleted) {
+    Engine::Service<Platform::DeviceIdentity>().UniqueIdentifier = "second device";
+    const Protocol::LoginWithAndroidDeviceIDRequest login{.AndroidDeviceId = "second device", .CreateAccount = true};
+    Finish(Client().LinkAccountWithDeviceID());
+    EXPECT_EQ(Ask(login).PlayFabId, Owner);
+
+    Finish(Client().DeletePlayer());
+    EXPECT_FALSE(Client().LoggedIn);
+    EXPECT_NE(Ask(login).PlayFabId, Owner);
+}
+
 TEST_F(AccountLinks, RegistrationMarksEachWrongFieldAndSendsNothing) {
     auto& form = *PersonalUtility::FindComponentInScene<RegisterScreenManager>();
     form.GetObject().SetActive(true);

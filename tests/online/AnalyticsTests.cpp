@@ -18,6 +18,7 @@ TEST_F(Analytics, EventsAndErrorsReachTheirFilesUnlessInTestMode) {
     Game().Errors().Announce("Broken", true);
     FirebaseManager& firebase = *FirebaseManager::Instance;
     firebase.LogBuyCrystalProduct("RefillEnergy", 12);
+    firebase.LogTutorialEnd();
     Base::Log::Warning("Only worn");
     Base::Log::Error("Broken mast");
     firebase.TestMode = true;
@@ -26,7 +27,7 @@ TEST_F(Analytics, EventsAndErrorsReachTheirFilesUnlessInTestMode) {
 
     const std::string events = *Base::Files::Read(Folder().Path() + "/state/analytics.jsonl");
     EXPECT_THAT(events, HasSubstr(R"("event":"crystal_product","product_name":"RefillEnergy","product_cost":12})"));
-    EXPECT_THAT(events, Not(HasSubstr("tutorial_begin")));
+    EXPECT_THAT(events, AllOf(HasSubstr("tutorial_complete"), Not(HasSubstr("tutorial_begin"))));
     EXPECT_THAT(*Base::Files::Read(Folder().Path() + "/state/crash.log"),
                 AllOf(HasSubstr("Broken mast\n"), Not(HasSubstr("worn")), Not(HasSubstr("keel"))));
 }

@@ -1,4 +1,6 @@
 #include "base/Utf8.h"
+#include "online/accounts/NetworkConnectivityInfoBox.h"
+#include "platform/Settings.h"
 #include "protocol/Names.h"
 #include "tests/online/LoginTest.h"
 
@@ -118,6 +120,27 @@ TEST_F(Login, CarriesNothingFromOneAccountToTheNext) {
     Game().WaitUntil([&] { return Client().MyPlayFabID == first; }, "the first account");
     EXPECT_EQ(Records().JourneySaveDatas.size(), 1U);
     EXPECT_TRUE(Tutorial().IsComplete("MapMenu"));
+}
+
+TEST_F(Login, ANewPlayerIsFoundAgainWhoeverLoggedInBefore) {
+    PrefsManager::SetPreferedLogin(PrefsManager::EmailPasswordLogin);
+    Game().Restart();
+    StartOffline();
+    const std::string name = Profile().PlayerName;
+    Play("restart\n wait-player");
+    EXPECT_EQ(Profile().PlayerName, name);
+}
+
+TEST_F(Login, TheConnectivityCheckAsksThePageThatIsSet) {
+    Drive::BecomeVeteran(Game());
+    std::string outcomes;
+    std::string& page = Engine::Service<Platform::Settings>().ConnectivityUrl;
+    page = "http://127.0.0.1:1/";
+    NetworkConnectivityInfoBox::Instance->CheckConnectivity([&] { outcomes += 'y'; }, [&] { outcomes += 'n'; });
+    Game().WaitForText("No connection");
+    page.clear();
+    Play("tap Retry\n wait-no-text \"No connection\"");
+    EXPECT_EQ(outcomes, "ny");
 }
 
 TEST_F(Login, RepairsAnOldAccountAndMarksItOnlyOnceSaved) {

@@ -65,7 +65,7 @@ TEST_F(OfflinePlay, DoesTheEconomyWithoutTheBackend) {
     Client().SellShip(hull);
     EXPECT_EQ(Player().Coins, Data().DataHolder.FindTemplateStats(hull->TemplateID)->CoinPrice);
 
-    Client().SpendEnergy(25);
+    Client().SpendEnergy(Player().Energy + 5);
     EXPECT_EQ(Player().Energy, -5);
     Client().AddEnergy(1, 20, false);
     EXPECT_EQ(Player().Energy, 0);

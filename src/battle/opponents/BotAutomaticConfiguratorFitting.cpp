@@ -1,7 +1,7 @@
 #include "battle/opponents/BotAutomaticConfigurator.h"
 
 #include "base/Guid.h"
-#include "base/Log.h"
+#include "base/QuietError.h"
 #include "base/NumberFormat.h"
 #include "battle/opponents/ExchangeSort.h"
 #include "data/GameDataManager.h"
@@ -272,7 +272,7 @@ void Configurator::AutoEquip(ShipData& shipData, const PlayerData& player) {
         upgrade(slots.Defences, DivideEvenly(slots.Defences), ComponentCategory::Armor);
         upgrade(slots.Engines, std::array{static_cast<int>(slots.Engines.size())}, ComponentCategory::Engines);
         if (pass == MaxPasses - 1) {
-            Base::Log::Error("Count to much");
+            Base::Log::QuietError("Count to much");
         } else if (stop) {
             break;
         }

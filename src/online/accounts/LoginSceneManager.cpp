@@ -19,6 +19,10 @@ PlayfabManager::Action Prefer(const char* way) {
 }
 
 void StartNewPlayer() {
+    // The new player belongs to this device, whichever way somebody logged in here before.
+    if (PrefsManager::GetPreferedLogin() != PrefsManager::DeviceIDLogin) {
+        PrefsManager::SetPreferedLogin(PrefsManager::DeviceIDLogin);
+    }
     if (TutorialTaskManager::Instance->IsComplete("AttackButton")) {
         PlayfabManager::Instance->LoginWithDeviceID({}, {}, {}, true);
     } else {

@@ -3,6 +3,7 @@
 #include "online/backend/PlayfabManager.h"
 
 #include "base/Log.h"
+#include "base/QuietError.h"
 #include "core/GameLinks.h"
 #include "core/loading/LoadingScreen.h"
 #include "core/localization/Localization.h"
@@ -55,7 +56,12 @@ void PlayfabManager::OnError(const Protocol::BackendError& error) {
     }
     const std::string message = "Error type:" + error.Name();
     ShowServerError(message, message + "\n" + error.Report());
-    Base::Log::Error("{}", error.Report());
+    if (error.Code == Protocol::ErrorCode::AccountNotFound) {
+        // Every first start asks for the device's account, and hears that there is none.
+        Base::Log::QuietError(error.Report());
+    } else {
+        Base::Log::Error("{}", error.Report());
+    }
 }
 
 void PlayfabManager::OnError(const Protocol::ScriptError& error) {

@@ -2,7 +2,7 @@
 
 #include "online/backend/BackendCall.h"
 
-#include "base/Log.h"
+#include "base/QuietError.h"
 #include "core/display/RuntimePlatform.h"
 #include "core/localization/Localization.h"
 #include "core/startup/InitializationController.h"
@@ -249,11 +249,11 @@ void PlayfabManager::InitializeGooglePlay(const Action& onSuccess) {
 void PlayfabManager::InitializeFacebook(Action onSuccess, TextCallback onFailed) {
     auto& facebook = Engine::Service<FacebookLogin>();
     if (facebook.IsInitialized()) {
-        Base::Log::Error("Facebook is initialized");
+        Base::Log::QuietError("Facebook is initialized");
         OnFacebookInitialized(std::move(onSuccess), std::move(onFailed));
         return;
     }
-    Base::Log::Error("Facebook is not initialized");
+    Base::Log::QuietError("Facebook is not initialized");
     facebook.Init(Engine::Guarded(this, [=, this] { OnFacebookInitialized(onSuccess, onFailed); }));
 }
 

@@ -2,7 +2,7 @@
 
 #include "online/backend/BackendCall.h"
 
-#include "base/Log.h"
+#include "base/QuietError.h"
 #include "core/GameLinks.h"
 #include "data/PersistentData.h"
 #include "progression/quests/QuestManager.h"
@@ -118,7 +118,7 @@ bool RenewForTheDay(PersistentData& data, DateTime today) {
 
 Engine::Task<> PlayfabManager::ConfigureAllTimers(Action onSuccess, bool startCall) {
     for (const std::string& id : AsyncMethodsAwait) {
-        Base::Log::Error("WAITING FOR: {}", id);
+        Base::Log::QuietError("WAITING FOR: " + id);
     }
     BackendCall call(*this, "ConfigureAllTimers", Overlay::None);
     const auto timers = co_await call.Execute(ConfigureAllTimersArguments{.startCall = startCall});

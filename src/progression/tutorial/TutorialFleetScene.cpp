@@ -1,6 +1,6 @@
 #include "progression/tutorial/TutorialFleetScene.h"
 
-#include "base/Log.h"
+#include "base/QuietError.h"
 
 namespace Quorvex {
 namespace {
@@ -29,7 +29,7 @@ void TutorialFleetScene::OnStart() {
     for (const TutorialSceneData& entry : TutorialSceneDatas) {
         const bool activated = TryActivate(entry);
         if (entry.ID == "BuyShip") {
-            Base::Log::Error("Can Activate BuyShip {}", activated ? "TutorialTaskData" : "");
+            Base::Log::QuietError(fmt::format("Can Activate BuyShip {}", activated ? "TutorialTaskData" : ""));
         }
     }
 }
