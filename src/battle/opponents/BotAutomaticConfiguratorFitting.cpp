@@ -1,8 +1,8 @@
 #include "battle/opponents/BotAutomaticConfigurator.h"
 
 #include "base/Guid.h"
-#include "base/QuietError.h"
 #include "base/NumberFormat.h"
+#include "base/QuietError.h"
 #include "battle/opponents/ExchangeSort.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
