@@ -17,6 +17,7 @@
 #include "online/backend/PlayfabManagerOffline.h"
 #include "progression/missions/JourneyContent.h"
 #include "progression/rewards/RewardUI.h"
+#include "progression/rewards/effects/FlyEffectRecipe.h"
 #include "progression/rewards/effects/ItemBurstEffect.h"
 #include "ships/ShipAssets.h"
 
@@ -77,8 +78,8 @@ void RegisterAssets() {
     RegisterRewardTemplates();
     RegisterShipAssets(ContentFolder());
     GameDataManager::AddContentLoader(CheckPictures);
+    GameDataManager::AddContentLoader([](ContentReader& reader, GameContent&) { FlyEffectRecipe::Register(reader); });
     GameDataManager::AddContentLoader(CheckSharedTemplates);
-    ItemBurstEffect::RegisterTemplates();
 }
 
 } // namespace Quorvex

@@ -105,6 +105,10 @@ TEST_F(AdvertTest, BannersAndInterstitialsRunUntilAdvertsAreRemoved) {
     EXPECT_EQ(shown, "03");
     Play("wait 15");
     EXPECT_EQ(Sandbox().BannersUp, 1);
+    Ads().HideBannerAd();
+    EXPECT_EQ(Sandbox().BannersUp, 0);
+    Play("wait 7");
+    EXPECT_EQ(Sandbox().BannersUp, 1);
 
     Ads().TestModeOverrideRemovedAds = true;
     Ads().RemoveAds();
@@ -190,6 +194,19 @@ TEST_F(EnergyStoreTest, VideosPayThePromotionThenTwoBattlesAndThenGiveWayToCryst
     Play("wait-text \"No more videos today\"\n tap InfoBox/Ok\n tap BuyOneBattle\n wait 0.2");
     EXPECT_EQ(Player().Energy, 2);
     EXPECT_EQ(Player().Crystals, 0);
+}
+
+TEST_F(EnergyStoreTest, TapsWhileARefillWaitsInTheQueueBuyItOnce) {
+    GoHome();
+    Player().SetCrystals(1'000);
+    OpenWith(0);
+    const int price = std::stoi(TextOf("RefillEnergy/Price"));
+    Backend().Slow(1.0f);
+    EnergyBuyPanel::Instance->Button_RefillEnergy();
+    EnergyBuyPanel::Instance->Button_RefillEnergy();
+    Drain();
+    EXPECT_EQ(Player().Crystals, 1'000 - price);
+    EXPECT_EQ(Player().Energy, Player().MaxEnergy);
 }
 
 TEST_F(EnergyStoreTest, TheGiftRefillsOnceAndClosesEvenWithoutACounter) {

@@ -1,6 +1,8 @@
+#include "base/Files.h"
 #include "core/display/UICamera.h"
 #include "core/loading/ScreenManager.h"
 #include "data/GameDataManager.h"
+#include "data/records/ContentReader.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Shape.h"
@@ -10,10 +12,14 @@
 #include "progression/rewards/counters/EnergyBarUI.h"
 #include "progression/rewards/counters/ProgressBar.h"
 #include "progression/rewards/daily/DailyBonusButton.h"
+#include "progression/rewards/effects/FlyEffectRecipe.h"
 #include "progression/rewards/effects/ItemBurstEffect.h"
 #include "progression/rewards/effects/UIEffectsController.h"
 #include "progression/tutorial/HighlightsManager.h"
 #include "tests/support/HomeTest.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace Quorvex {
 namespace {
@@ -133,6 +139,18 @@ TEST_F(FlyEffects, NoneIsMadeWithoutItsCounterAndThePopupsStillClose) {
     EXPECT_FALSE(Shows("RewardsPresentation"));
     EXPECT_FALSE(Shows("LevelUpScreen"));
     EXPECT_TRUE(All<ItemBurstEffect>().empty());
+}
+
+TEST_F(FlyEffects, ARecipeThatCouldNotPlayIsRefusedByName) {
+    const Base::Files::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() + "/templates");
+    ASSERT_TRUE(Base::Files::Write(folder.Path() + "/templates/fly-effects.json",
+                                   R"({"Slow": {"BurstSpeed": 2, "MoveSpeed": 0, "CollectSound": "Hush"}})"));
+    ContentReader content(folder.Path());
+    FlyEffectRecipe::Register(content);
+    for (const char* fault : {"fly-effects.json: Slow: needs speeds above 0", "Slow: there is no sound \"Hush\""}) {
+        EXPECT_THAT(content.Outcome().Message(), testing::HasSubstr(fault));
+    }
 }
 
 TEST_F(FlyEffects, LeavingTheSceneInMidFlightLogsNoError) {

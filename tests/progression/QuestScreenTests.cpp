@@ -1,6 +1,7 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/quests/views/QuestRow.h"
 #include "progression/quests/views/QuestUI.h"
+#include "progression/quests/views/QuestsScreen.h"
 #include "progression/rewards/effects/ItemBurstEffect.h"
 #include "tests/support/HomeTest.h"
 
@@ -39,7 +40,9 @@ TEST_F(QuestScreens, AClaimedDailyTaskCountsTowardsTheMainOneAndIsListedLast) {
     EXPECT_EQ(TextOf("MainQuest/Progress"), "1/4");
     EXPECT_FALSE(Shows("QuestsScreen/Claim"));
 
-    Play("tap QuestsScreen/Close\n tap QuestCard/Title");
+    Play("tap QuestsScreen/Close");
+    QuestsScreen::Instance->Button_Open();
+    Game().Wait(0.5f);
     const std::vector<QuestItemUI*> rows = All<QuestItemUI>();
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows.back()->Quest->Name, "DailyBonus");

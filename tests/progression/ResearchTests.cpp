@@ -141,6 +141,13 @@ TEST_F(Research, RowsForkJoinAndWaitForALaterLevel) {
     EXPECT_FLOAT_EQ(ResearchTreeManager::Instance->GetLevelLine().Position().y, last->GetTransform().Position().y);
 }
 
+TEST_F(Research, ALineSpansItsTwoPoints) {
+    Open(1, 0);
+    UILine& line = *All<UILine>().front();
+    line.SetScreenPoints({10, 20}, {40, 60});
+    EXPECT_EQ(Engine::RectOf(*line.GetObject().FindDescendant("Stroke")).Size(), Vector2(50.0f, line.Thickness));
+}
+
 TEST_F(Research, AColumnThatNeverEndsIsCutOff) {
     Edit(AutocannonII).Level = 1;
     Play("expect-error \"Ballistic Weapons is the problem\"");

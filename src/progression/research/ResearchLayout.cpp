@@ -163,8 +163,9 @@ void ResearchObjectUI::BuildCard() {
     _LockedObjs = Kit::Box(card, "Locked").GetObject();
     RectTransform& lock = BuildLook(*_LockedObjs, Theme::Ground.WithAlpha(0.5f), Theme::Line, Theme::Ground);
     Kit::Icon(lock, Theme::Icon::Lock, 22.0f, Theme::DimText);
-    _Level = PlateText(lock, "ResearchLevel", Theme::DimText);
-    PlateText(lock, "Unit", Theme::DimText).SetText(" LVL");
+    RectTransform& needed = Kit::Row(lock, "NeededLevel", 4.0f, {}, Anchor::Center);
+    _Level = PlateText(needed, "ResearchLevel", Theme::DimText);
+    PlateText(needed, "Unit", Theme::DimText).SetText(" LVL");
 }
 
 Engine::Template<ResearchCategory> ResearchCategory::Prefab(Engine::Template<ResearchObjectUI> researchObject) {

@@ -8,7 +8,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "progression/rewards/LevelUpScreen.h"
 #include "progression/rewards/RewardsPresentation.h"
-#include "progression/rewards/effects/Sparkle.h"
+#include "ships/effects/ParticleEffect.h"
 
 namespace Quorvex {
 namespace {
@@ -18,7 +18,10 @@ using Engine::Object;
 using Engine::RectTransform;
 
 Engine::ParticleSystem& BuildFlash(Object& object) {
-    Engine::ParticleSystem& flash = AddSparkle(object, Theme::Amber, 480.0f);
+    constexpr float Size = 480.0f;
+    auto& flash = object.Add<Engine::ParticleSystem>(ParticleEffect::Named("RewardSparkle").Recipe, false);
+    flash.Tint = Theme::Amber;
+    flash.GetTransform().SetLocalScale(Size);
     flash.DestroyWhenDone = true;
     return flash;
 }

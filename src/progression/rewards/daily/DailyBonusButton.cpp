@@ -4,7 +4,6 @@
 #include "core/GameLinks.h"
 #include "data/PersistentData.h"
 #include "engine/scene/PerRun.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "online/backend/PlayfabManager.h"
 #include "progression/quests/QuestManager.h"
@@ -33,21 +32,6 @@ const RewardList& DailyBonusButton::RewardsOfLevel(int level) {
 
 void DailyBonusButton::ReceiveRewards(const RewardList& rewards) {
     PlayfabManager::Instance->AddRewards(BundleRewards(rewards), false);
-}
-
-void DailyBonusButton::EnableItem() {
-    _Background->SetStyle(_EnabledBackground);
-    _Icon->Color = _EnabledColor;
-    _TimerObject->SetActive(false);
-    _InfoTextObject->SetActive(true);
-}
-
-void DailyBonusButton::DisableItem() {
-    _Background->SetStyle(_DisabledBackground);
-    _Icon->Color = _DisabledColor;
-    _TimerObject->SetActive(true);
-    _InfoTextObject->SetActive(false);
-    UpdateTimer();
 }
 
 void DailyBonusButton::UpdateTimer() {

@@ -14,19 +14,17 @@ namespace Quorvex {
 /// Positions are in the frame of `UICamera`.
 class ItemBurstEffect : public Engine::Component {
 public:
-    /// Adds the templates of the fly effects to the run's assets.
-    static void RegisterTemplates();
+    static ItemBurstEffect& Build(Engine::Object& object, const FlyEffectRecipe& recipe);
 
     void Play(Vector3 startPos, Vector3 targetPos);
 
     /// Whole spreads a second.
-    float BurstSpeed = 2.4f;
+    float BurstSpeed = 0.0f;
     /// Units a second.
-    float MoveSpeed = 1300.0f;
+    float MoveSpeed = 0.0f;
     Engine::Ref<Engine::ParticleSystem> BurstParticle;
 
 private:
-    static ItemBurstEffect& Build(Engine::Object& object, RewardType type, int count, const char* collectSound);
     /// Hosted by `PersistentData`, so it may outlive the effect.
     static Engine::Routine Coroutine_Effect(Engine::Ref<ItemBurstEffect> effect);
     void SpreadItems();
@@ -34,10 +32,10 @@ private:
 
     Engine::Template<BurstItemEffect> _Item;
     int _Count = 0;
-    float _MinRadius = 48.0f;
-    float _MaxRadius = 176.0f;
-    Engine::Curve _BurstCurve = Engine::Curve::EaseOut();
-    Engine::Curve _MoveCurve = Engine::Curve::EaseIn();
+    float _MinRadius = 0.0f;
+    float _MaxRadius = 0.0f;
+    Engine::Curve _BurstCurve;
+    Engine::Curve _MoveCurve;
     std::shared_ptr<const Engine::AudioClip> _BurstAudioClip;
     std::shared_ptr<const Engine::AudioClip> _CollectAudioClip;
 

@@ -37,6 +37,7 @@ RewardedVideoButton& RewardedVideoButton::Build(Engine::Object& parent) {
     auto& button = card.GetObject().Add<RewardedVideoButton>();
     card.OnClick.Add(&button, &RewardedVideoButton::OnPointerClick);
     button._Background = card;
+    button._EnabledColor = Theme::Crystals;
     button._Icon = Kit::Icon(card, Theme::Icon::Video);
     button._Icon->GetRect().Place(Anchor::Top, {0, -16}, {120, 120});
 

@@ -3,7 +3,6 @@
 #include "base/NumberFormat.h"
 #include "base/Text.h"
 #include "core/GameLinks.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "online/analytics/FirebaseManager.h"
 #include "online/backend/PlayfabManager.h"
@@ -39,21 +38,6 @@ void RewardedVideoButton::ShowOffer() {
         _InfoText->SetText(fmt::format("{}\n{} {} {}", Localization::GetText("Watch Video"), InCapitals("Get"),
                                        static_cast<const ValueReward&>(**crystals).Value, InCapitals("Crystals")));
     }
-}
-
-void RewardedVideoButton::EnableItem() {
-    _Background->SetStyle(_EnabledBackground);
-    _Icon->Color = _EnabledColor;
-    _TimerObject->SetActive(false);
-    _InfoTextObject->SetActive(true);
-}
-
-void RewardedVideoButton::DisableItem() {
-    _Background->SetStyle(_DisabledBackground);
-    _Icon->Color = _DisabledColor;
-    _TimerObject->SetActive(true);
-    _InfoTextObject->SetActive(false);
-    UpdateTimer();
 }
 
 void RewardedVideoButton::UpdateTimer() {

@@ -1,6 +1,7 @@
 #include "progression/store/energy/EnergyBuyPanel.h"
 
 #include "core/loading/LoadingScreen.h"
+#include "engine/scene/PerRun.h"
 #include "engine/ui/Text.h"
 #include "online/analytics/FirebaseManager.h"
 #include "online/backend/PlayfabManager.h"
@@ -16,6 +17,9 @@ using namespace Customer;
 constexpr const char* OverlayID = "Energy_BuyPanelReward";
 constexpr const char* AdvertName = "EnergyForBattles";
 constexpr int BattlesForAVideo = 2;
+
+/// The backend's overlay comes only once the call has its turn, so it lets a second tap through until then.
+Engine::PerRun<bool> buying;
 
 bool HasPromotion() {
     return Records().RewardedVideoPromoCount > 0;
@@ -76,13 +80,17 @@ void EnergyBuyPanel::Button_BuyOneBattleEnergy() {
     Buy("RefillEnergyOneBattle", Tables().OneBattleEnergyCrystalPrice, Tables().EnergyForOneBattle);
 }
 
-void EnergyBuyPanel::Buy(const char* product, int price, int energy) {
+Engine::Task<> EnergyBuyPanel::Buy(const char* product, int price, int energy) {
+    if (std::exchange(*buying, true)) {
+        co_return;
+    }
     const auto onPaid = [product, price, energy] {
         Deliver(energy);
         FirebaseManager::Instance->LogBuyCrystalProduct(product, price);
     };
-    PlayfabManager::Instance->RefillEnergy(price, energy, onPaid,
-                                           [] { Tell("Low Currency", "Not enough crystals to by extra energy!"); });
+    const auto onRefused = [] { Tell("Low Currency", "Not enough crystals to by extra energy!"); };
+    co_await PlayfabManager::Instance->RefillEnergy(price, energy, onPaid, onRefused);
+    *buying = false;
 }
 
 void EnergyBuyPanel::Button_WatchAdEnergy() {

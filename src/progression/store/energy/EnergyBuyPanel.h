@@ -2,6 +2,7 @@
 
 #include "core/framework/SceneSingleton.h"
 #include "core/loading/IScreen.h"
+#include "engine/routines/Task.h"
 
 namespace Engine {
 class Text;
@@ -31,7 +32,8 @@ public:
 
 private:
     void OnStart() override;
-    static void Buy(const char* product, int price, int energy);
+    /// Does nothing while another purchase is under way.
+    static Engine::Task<> Buy(const char* product, int price, int energy);
     /// Sends the energy flying to the bar and closes the panel, if there still is one.
     static void Deliver(int energy);
 
