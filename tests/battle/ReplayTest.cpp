@@ -1,9 +1,12 @@
 #include "base/Gzip.h"
 #include "base/Random.h"
 #include "battle/modes/BattleChallengeSceneManager.h"
+#include "battle/replay/ForeignRecords.h"
 #include "battle/results/FinishPanels.h"
 #include "platform/DataFolder.h"
 #include "tests/support/FriendsTest.h"
+
+#include <climits>
 
 namespace Quorvex {
 namespace {
@@ -62,6 +65,23 @@ protected:
               Records().ChallengeRequests.front().ChallengePlayer);
     }
 
+    /// What the player has uploaded for `challenger`.
+    static std::shared_ptr<BattleReplayRecorder> SentReplay(const Other& challenger) {
+        const auto files = challenger.Run(Protocol::GetPlayerFilesArguments{.playFabId = challenger.Id}).Metadata;
+        const std::string bytes =
+            challenger.Send(Protocol::Download(files.at(OwnID() + "_Replay.gz").DownloadUrl)).Body;
+        const auto record = ReplayFiles::Unpack(bytes, OwnID());
+        EXPECT_TRUE(record) << record.Message();
+        return *record;
+    }
+
+    /// This game stands in for the challenger's.
+    void Watch(const std::shared_ptr<BattleReplayRecorder>& record) {
+        Data().BattleReplayRecorder = record;
+        Begin(BattleReplayState::Replay, record->PlayerData, record->EnemyData);
+        Engine::Time::SetScale(3.0f);
+    }
+
     std::size_t Survivors = 0;
 };
 
@@ -88,16 +108,10 @@ TEST_P(SeededReplays, NameTheRecordedWinner) {
     EXPECT_FALSE(surrenders && recorderWon);
     EXPECT_TRUE(Records().ChallengeRequests.empty());
 
-    // This game now stands in for the challenger's, at another pace.
-    const auto files = ben.Run(Protocol::GetPlayerFilesArguments{.playFabId = ben.Id}).Metadata;
-    const std::string bytes = ben.Send(Protocol::Download(files.at(OwnID() + "_Replay.gz").DownloadUrl)).Body;
-    const auto record = ReplayFiles::Unpack(bytes, OwnID());
-    ASSERT_TRUE(record) << record.Message();
-    EXPECT_EQ((*record)->GameTime, 0.0f);
-    EXPECT_FALSE((*record)->fd.empty());
-    Data().BattleReplayRecorder = *record;
-    Begin(BattleReplayState::Replay, (*record)->PlayerData, (*record)->EnemyData);
-    Engine::Time::SetScale(3.0f);
+    const auto record = SentReplay(ben);
+    EXPECT_EQ(record->GameTime, 0.0f);
+    EXPECT_FALSE(record->fd.empty());
+    Watch(record);
 
     const bool isDraw = survivors == 0;
     EXPECT_EQ(PlayOut(), !recorderWon && !isDraw);
@@ -105,6 +119,53 @@ TEST_P(SeededReplays, NameTheRecordedWinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededReplays, testing::Range(1, 13));
+
+TEST_F(Replays, ATimeOutOnEqualHealthGoesToTheRecorderBothTimes) {
+    const auto unarmed = [](const std::string& id) {
+        return Commander(id, {Drive::Arena::Fit("Dart", {"Fission Reactor", "Rocket Thruster"})});
+    };
+    const Other ben = Friend("Ben");
+    Data().DataHolder.BattleTime = 3;
+    Challenge(ben, Terms(unarmed(ben.Id)));
+    Data().ChallengeData = std::make_shared<ChallengeData>(ben.Id, true);
+    Begin(BattleReplayState::Record, unarmed(OwnID()), unarmed(ben.Id));
+    EXPECT_TRUE(PlayOut());
+    Watch(SentReplay(ben));
+    EXPECT_FALSE(PlayOut());
+}
+
+// Guns aim at their own ship, at its friends and at nobody, and all ships head for one point or jump there facing
+// nowhere.
+TEST_F(Replays, OfNonsenseThatPassesTheChecksStillPlayToTheirEnd) {
+    Base::Random random(3);
+    const Other ben = Friend("Ben");
+    Game().SetFrameRate(30);
+    Data().DataHolder.BattleTime = 2;
+    Answer(ben, random);
+    PlayOut();
+
+    const auto record = SentReplay(ben);
+    constexpr int Seconds = 20;
+    for (int second = 2; second < Seconds; ++second) {
+        const auto time = static_cast<float>(second);
+        for (const auto& track : record->td) {
+            track->c.push_back({.t = time, .s = second < 5 ? INT_MIN : (second - 2) / 3});
+        }
+        for (const auto& track : record->md) {
+            track->c.push_back({.t = time});
+        }
+        for (const auto& track : record->fd) {
+            track->c.push_back({.t = time, .p = {.position = Vector3(second % 2 * 9000.0f)}});
+        }
+        for (const auto& track : record->hd) {
+            track->c.push_back({.t = Seconds - time, .h = 9'000'000, .s = second % 2 * 99, .a = -99, .m = -99});
+        }
+    }
+    ASSERT_TRUE(ForeignRecords::CheckReplay(*record, OwnID()));
+    Data().DataHolder.BattleTime = Seconds;
+    Watch(record);
+    PlayOut();
+}
 
 TEST_F(Replays, AFailedUploadLeavesTheChallengeOpen) {
     Base::Random random(1);
@@ -127,6 +188,14 @@ TEST_F(Replays, ThatAreDamagedOrOversizedAreRefused) {
     const auto packed = [&](const std::function<void(Record&)>& spoil) { return Base::Gzip::Compress(text(spoil)); };
     const auto ship = [](Record& record) -> PlayerShipData& { return *record.EnemyData->PlayerShips.front(); };
     const auto fleet = [](Record& record) -> auto& { return record.PlayerData->PlayerFleeets.front()->ShipsList; };
+    const auto nameComponents = [&](Record& record) -> auto& {
+        for (const int id : std::exchange(ship(record).AssignedComponentIntegerIDs, {})) {
+            const ShipComponentData* component = GameDataManager::Instance->FindComponent(id);
+            ship(record).AssignedComponentsIDs.push_back(component != nullptr ? component->Name : "");
+        }
+        return ship(record).AssignedComponentsIDs;
+    };
+    ASSERT_TRUE(ReplayFiles::Unpack(packed(nameComponents), "BEN"));
     const std::string soundText = text([](Record&) {});
     const std::string sound = Base::Gzip::Compress(soundText);
     ASSERT_TRUE(ReplayFiles::Unpack(sound, "BEN"));
@@ -150,6 +219,10 @@ TEST_F(Replays, ThatAreDamagedOrOversizedAreRefused) {
         {"unknown ship level", packed([&](Record& record) { ship(record).ShipLevel = 99; })},
         {"too many parts", packed([&](Record& record) { ship(record).AssignedComponentIntegerIDs.push_back(-1); })},
         {"gun for an engine", packed([&](Record& record) { ship(record).AssignedComponentIntegerIDs.back() = 101; })},
+        {"misplaced by name", packed([&](Record& record) { std::ranges::reverse(nameComponents(record)); })},
+        {"endless name", packed([&](Record& record) { ship(record).Name.assign(1'000'000, 'x'); })},
+        {"endless health", packed([](Record& record) { AddTrack(record.hd, "")->c.push_back({.h = INT_MAX}); })},
+        {"endless track", packed([](Record& record) { AddTrack(record.td, 1)->c.resize(250'000); })},
         {"missing track", packed([](Record& record) { record.hd.emplace_back(); })},
         {"jump out of the world",
          packed([](Record& record) { AddTrack(record.fd, 6)->c.push_back({.p = {.position = Vector3(1e30f)}}); })},

@@ -76,6 +76,8 @@ tap WatchResults
 wait-scene OpponentFleetPresentationScene
 wait-for Player/RankBadge
 expect-no SkipButton
+wait-text "Watch battle"
+expect-texts-fit
 tap AttackButton
 wait-scene World_Random
 tap BattleButton

@@ -86,6 +86,9 @@ TEST_F(AccountLinks, UnlinkingLeavesAWayIn) {
     SignInToSandbox("ada");
     ReadMessage("linked successfully");
     EXPECT_EQ(Profile().AvatarID, "profile_picture.jpg");
+    Play("load-scene ChallengeScene\n tap FacebookInvite");
+    ReadMessage("no real invitation");
+    Play("load-scene FleetScene\n wait-for Settings");
 
     OpenPanel();
     Game().Tap("UnlinkFacebook");

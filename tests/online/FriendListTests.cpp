@@ -1,7 +1,7 @@
 #include "base/Gzip.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/Ui.h"
 #include "online/social/FriendElement.h"
 #include "progression/challenge/ChallengeSceneManager.h"
 #include "tests/support/FriendsTest.h"
@@ -109,11 +109,13 @@ TEST_F(FriendList, AnUploadedPictureIsFetchedOnceAndABadOneIsRefused) {
     };
     const Other ben = Stranger("Ben");
     EXPECT_FALSE(PictureOf(ben.Id));
+    bool isFirst = true;
     for (const std::string& bad : {std::string("no picture"), Engine::Picture(2048, 8).EncodeJpeg(75),
                                    Engine::Picture(128, 128).EncodeJpeg(75).substr(0, 170)}) {
         upload(ben, bad);
         EXPECT_FALSE(PictureOf(ben.Id));
-        Play("expect-text \"is not shown\"\n tap OK");
+        Play(std::exchange(isFirst, false) ? "expect-text \"is not shown\"\n tap OK"
+                                           : "expect-no-text \"is not shown\"");
     }
 
     // The first upload only clears away one that was left pending.
@@ -127,6 +129,37 @@ TEST_F(FriendList, AnUploadedPictureIsFetchedOnceAndABadOneIsRefused) {
     ASSERT_TRUE(picture);
     EXPECT_NEAR(picture->Texture->GetPicture().At(64, 64).r, 200, 4);
     EXPECT_EQ(PictureOf(OwnID()), picture);
+
+    // With the address at hand, no listing is needed: Ben has no such file.
+    GameDataManager::Instance->GetProfilePicture(ben.Id, ProfilePictureName,
+                                                 StoredFiles().at(ProfilePictureName).DownloadUrl, {});
+    Game().Wait(0.3f);
+    EXPECT_TRUE(PictureOf(ben.Id));
+}
+
+TEST_F(FriendList, AChallengeEndsWithTheFriendship) {
+    const Other ben = Friend("Ben");
+    Challenge(ben, Terms(Commander(ben.Id)));
+    OpenFriends();
+    Play("wait-for AcceptChallenge 10");
+    ben.Run(DenyFriendRequestArguments{.friendPlayFabId = OwnID()});
+    ben.Run(SendFriendRequestArguments{.friendPlayFabId = OwnID()});
+    Play("wait-for AcceptFriend 10\n tap AcceptFriend\n wait 0.5");
+    EXPECT_TRUE(Records().ChallengeRequests.empty());
+}
+
+TEST_F(FriendList, AFlagIsFoundInEitherCaseOrElseIsTheDefault) {
+    const auto flagOf = [this](const std::string& code) {
+        auto& image =
+            Engine::RectTransform::Create(Engine::Canvas::Create("Flags").GetObject(), "Flag").Add<Engine::Image>();
+        GameDataManager::Instance->SetFlagToImage(code, image);
+        Game().Wait(0.1f);
+        return image.GetSprite();
+    };
+    EXPECT_NE(flagOf("de"), Data().DefaultFlag);
+    EXPECT_EQ(flagOf("DE"), flagOf("de"));
+    EXPECT_EQ(flagOf("zz"), Data().DefaultFlag);
+    EXPECT_EQ(flagOf(""), Data().DefaultFlag);
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "battle/presentation/OpponentFleetSceneManager.h"
 
+#include "battle/modes/BattleChallengeSceneManager.h"
 #include "battle/results/EnemyAvatarUI.h"
 #include "battle/space/RandomWorldCreator.h"
 #include "building/fleet/preview/FleetPickUI.h"
 #include "building/fleet/preview/StatsUI.h"
 #include "core/display/WideView.h"
 #include "core/ui/Kit.h"
+#include "data/PersistentData.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
 #include "online/social/AvatarUI.h"
@@ -29,6 +31,11 @@ constexpr Vector2 FleetPlace{456.0f, 56.0f};
 constexpr Vector2 GridReach{440.0f, 176.0f};
 /// Perspective puts the far marker further out than the near one, which would push both fleets to the left.
 constexpr float PerspectiveShift = 56.0f;
+
+bool IsReplay() {
+    const auto* mode = dynamic_cast<BattleChallengeSceneManager*>(PersistentData::Instance->GameModeObject.Get());
+    return mode != nullptr && mode->BattleReplayState == BattleReplayState::Replay;
+}
 
 /// It looks along -x, so +z runs to the right.
 void BuildSpace() {
@@ -122,10 +129,11 @@ OpponentFleetSceneManager::Side OpponentFleetSceneManager::BuildSide(RectTransfo
 }
 
 void OpponentFleetSceneManager::BuildButtons(RectTransform& screen) {
-    ThemedButton& attack = Kit::Button(screen, "AttackButton", "Attack", ButtonStyle::Primary);
+    ThemedButton& attack =
+        Kit::Button(screen, "AttackButton", IsReplay() ? "Watch battle" : "Attack", ButtonStyle::Primary);
     attack.GetRect().Place(Anchor::Bottom, {0, Theme::Margin}, {416, 120});
     attack.Frame().Corners = Kit::CutCorners(24.0f);
-    attack.Caption().SetFontSize(48.0f);
+    attack.Caption().SetFontSize(IsReplay() ? 36.0f : 48.0f);
     attack.SetIcon(Theme::Icon::Energy);
     _EnergyCostObj = attack.Icon().GetObject();
     _EnergyValue = attack.Price();

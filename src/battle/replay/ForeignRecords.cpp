@@ -2,6 +2,7 @@
 
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
+#include "data/records/RecordBounds.h"
 #include "ships/replay/BattleReplayRecorder.h"
 
 #include <set>
@@ -14,6 +15,8 @@ using Base::Result;
 
 /// Far beyond any place, time or direction of a battle, and small enough to be squared.
 constexpr float LargestFigure = 10'000.0f;
+/// Far beyond any health, shield or armour, and small enough to be summed.
+constexpr int LargestPool = 10'000'000;
 
 /// False for NaN.
 bool IsWithin(Vector3 vector, Vector3 limit) {
@@ -32,13 +35,14 @@ bool IsSane(const FTLInstruction& sample) {
     return IsSane(sample.p.position) && IsSane(sample.p.direction);
 }
 
-/// Any target and any health can be played.
+/// Any target can be played.
 bool IsSane(const TurretInstruction&) {
     return true;
 }
 
-bool IsSane(const HealthChangeInstruction&) {
-    return true;
+bool IsSane(const HealthChangeInstruction& sample) {
+    const auto [least, most] = std::minmax({sample.h, sample.s, sample.a, sample.m});
+    return least >= -LargestPool && most <= LargestPool;
 }
 
 template <class T>
@@ -73,15 +77,19 @@ Result<> CheckPlayer(const PlayerDataPublic* player) {
     if (player == nullptr) {
         return Error{"a player is missing"};
     }
+    if (Result<> bounded = CheckBounded(*player); !bounded) {
+        return bounded;
+    }
     if (player->Level > std::ssize(tables.LevelExperience) ||
         player->PlayerShips.size() > tables.ShipSlotPrices.size()) {
         return Error{"a player has an unknown level or too many ships"};
     }
-    if (!std::ranges::all_of(player->PlayerShips, [&](const auto& ship) { return FitsHull(*ship, catalogue); })) {
-        return Error{"a ship has an unknown hull or tactic, or components that its slots do not take"};
-    }
     if (!player->IsValid()) {
         return Error{"a fleet is empty, or breaks the rules of building"};
+    }
+    // Only now: `IsValid` turns a build that names its components, as old saves do, into the ids that are checked here.
+    if (!std::ranges::all_of(player->PlayerShips, [&](const auto& ship) { return FitsHull(*ship, catalogue); })) {
+        return Error{"a ship has an unknown hull or tactic, or components that its slots do not take"};
     }
     const Vector3 board(catalogue.FleetGridWidth, catalogue.FleetGridHeight, catalogue.FleetGridHeight);
     std::set<std::string_view> placed;

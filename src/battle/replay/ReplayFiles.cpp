@@ -18,6 +18,10 @@ using Base::Result;
 constexpr std::string_view TextFile = BattleReplayRecorder::GetReplayFileNormalLocation();
 constexpr std::string_view CompressedFile = BattleReplayRecorder::GetReplayFileCompressedLocation();
 
+/// The longest battle of the largest fleets writes about a sixth of this. The text's size alone is no bound on the
+/// work: each "{}" in a list becomes a whole record in memory.
+constexpr int MaxRecords = 200'000;
+
 const Platform::DataFolder& Folder() {
     return Engine::Service<Platform::DataFolder>();
 }
@@ -50,6 +54,9 @@ Result<std::shared_ptr<BattleReplayRecorder>> Unpack(std::string_view bytes, std
     const Result<std::string> text = Base::Gzip::Decompress(bytes, MaxTextBytes);
     if (!text) {
         return Error{text.Message()};
+    }
+    if (std::ranges::count(*text, '{') > MaxRecords) {
+        return Error{"it holds too many records"};
     }
     WarnOf(Folder().Write(TextFile, *text));
     auto record = Base::FromJsonText<BattleReplayRecorder>(*text);

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/PerRun.h"
 #include "protocol/AccountRequests.h"
 #include "protocol/FileRequests.h"
 #include "protocol/PlayerFunctions.h"
@@ -16,6 +17,16 @@ namespace {
 constexpr int PictureQuality = 75;
 /// In pixels. The game itself uploads a quarter of this.
 constexpr int MaxPictureSide = 512;
+
+Engine::PerRun<bool> HasToldOfBadPicture;
+
+/// Only the first is told of: any stranger's picture is fetched, and a box each time would let them keep the player
+/// from playing.
+void RefusePicture() {
+    if (!std::exchange(*HasToldOfBadPicture, true)) {
+        PlayfabManager::ShowMessage("Profile picture", "A player's picture is damaged or too large, and is not shown.");
+    }
+}
 
 /// Moves a file's bytes, and gives the reply's body.
 Task<std::optional<std::string>> Transfer(BackendCall& call, WireRequest request) {
@@ -56,7 +67,7 @@ Task<> PlayfabManager::DownloadProfilePicture(std::string url, std::function<voi
     return DownloadFile(std::move(url), [onSuccess = std::move(onSuccess)](const std::string& bytes) {
         auto picture = bytes.size() <= MaxPictureBytes ? Engine::Picture::Decode(bytes, MaxPictureSide) : std::nullopt;
         if (!picture) {
-            ShowMessage("Profile picture", "A player's picture is damaged or too large, and is not shown.");
+            RefusePicture();
             return;
         }
         const Engine::TextureOptions options{.Mipmaps = false};

@@ -12,7 +12,7 @@ using namespace Protocol;
 namespace {
 
 constexpr std::size_t MaxNameLength = 64;
-/// Replays from friends come on top; the friend list bounds them.
+/// Replays come on top: one for each player whom the owner has challenged.
 constexpr int MaxOwnFiles = 8;
 
 void RequireNames(const std::vector<std::string>& names) {

@@ -1,23 +1,12 @@
 #include "server/functions/StoredRecord.h"
 
+#include "data/records/RecordBounds.h"
+
 #include <unordered_map>
 
 namespace Quorvex::Server {
 
 namespace {
-
-constexpr std::size_t MaxShips = 100;
-constexpr std::size_t MaxFleets = 10;
-constexpr std::size_t MaxSlotsPerShip = 100;
-constexpr std::size_t MaxTextBytes = 256;
-/// Several times the largest grid. From much further out, a ship could not be reached or even drawn.
-constexpr float MaxFleetOffset = 100.0f;
-
-void RequireShort(std::initializer_list<std::string_view> texts) {
-    for (const std::string_view text : texts) {
-        Require(text.size() <= MaxTextBytes, "A name is too long.");
-    }
-}
 
 /// Tells an item of a list from the others however the list changes; its place serves where it has no id.
 std::string IdentityOf(const Base::Json& item, std::size_t index) {
@@ -59,23 +48,8 @@ void KeepInMembers(const Base::Json& stored, Base::Json& object) {
 } // namespace
 
 void RequireBounded(const PlayerDataPublic& player) {
-    Require(player.PlayerShips.size() <= MaxShips && player.PlayerFleeets.size() <= MaxFleets,
-            "There are too many ships or fleets.");
-    RequireShort({player.PlayerName, player.CountryCode, player.AvatarID});
-    for (const auto& ship : player.PlayerShips) {
-        RequireShort({ship->Name});
-        Require(std::max(ship->AssignedComponentIntegerIDs.size(), ship->AssignedComponentsIDs.size()) <=
-                    MaxSlotsPerShip,
-                "A ship has too many slots.");
-    }
-    for (const auto& fleet : player.PlayerFleeets) {
-        Require(fleet->ShipsList.size() <= MaxShips, "A fleet has too many ships.");
-        RequireShort({fleet->FleetName});
-        for (const ShipInFleetData& placed : fleet->ShipsList) {
-            const Vector3 offset = glm::abs(placed.LocalPosition);
-            Require(std::max({offset.x, offset.y, offset.z}) <= MaxFleetOffset, "A ship stands far off the grid.");
-        }
-    }
+    const Base::Result<> check = CheckBounded(player);
+    Require(check.Ok(), check.Message());
 }
 
 Base::Json KeepUnknownMembers(const Base::Json& stored, Base::Json changed) {

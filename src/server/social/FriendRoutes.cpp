@@ -76,9 +76,18 @@ FunctionSuccessResult AcceptFriendRequest(Context& context, const AcceptFriendRe
     return {};
 }
 
+/// Has the receiver's game read its list again, or it would offer these challenges once the two are friends anew.
+void AnnounceLostChallenges(Context& context, PlayerKey sender, PlayerKey receiver) {
+    if (context.Store.Friends.CountChallenges(sender, receiver) > 0) {
+        context.Store.Push.Add(receiver, PushFunction::ReceiveChallengeRequest);
+    }
+}
+
 FunctionSuccessResult DenyFriendRequest(Context& context, const DenyFriendRequestArguments& arguments) {
     const PlayerKey other = FindOtherPlayer(context, arguments.friendPlayFabId);
     Require(context.Store.Friends.Find(context.Caller, other).has_value(), "FriendNotFound");
+    AnnounceLostChallenges(context, context.Caller, other);
+    AnnounceLostChallenges(context, other, context.Caller);
     context.Store.Friends.Remove(context.Caller, other);
     return {};
 }
