@@ -37,8 +37,17 @@ block()
 endblock()
 
 # flags/<code>.png for each two-letter country code, and the names of the countries in flags/countries.json.
+# Their translations, flags/countries-<language>.mo, are optional: slim systems drop them.
 block()
     quorvex_copy_file(iso-codes iso-codes/json/iso_3166-1.json flags/countries.json)
+    set(languages DE FR RU JP)
+    set(locales de fr ru ja)
+    foreach(language locale IN ZIP_LISTS languages locales)
+        set(catalog locale/${locale}/LC_MESSAGES/iso_3166-1.mo)
+        if(EXISTS ${QUORVEX_SYSTEM_SHARE}/${catalog})
+            quorvex_copy_file(iso-codes ${catalog} flags/countries-${language}.mo)
+        endif()
+    endforeach()
     quorvex_require_file(iso-flags-png-320x240 iso-flags-png-320x240)
     file(GLOB flags ${QUORVEX_SYSTEM_SHARE}/iso-flags-png-320x240/[a-z][a-z].png)
     file(COPY ${flags} DESTINATION ${QUORVEX_SHARE}/flags FOLLOW_SYMLINK_CHAIN)

@@ -14,6 +14,9 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Text.h"
 
+#include <cctype>
+#include <set>
+
 namespace Quorvex {
 
 namespace {
@@ -22,6 +25,7 @@ struct State {
     std::optional<LocalizationTable> Table;
     std::string LanguageKey{Localization::English};
     Engine::Event<> OnLanguageChanged;
+    std::set<std::string, std::less<>> UnlistedKeys;
 };
 
 Engine::PerRun<State> state;
@@ -31,6 +35,14 @@ const LocalizationTable& Table() {
         Localization::LoadLocalizationData();
     }
     return *state->Table;
+}
+
+/// Warns once of each. What has no letters, such as "+10%", needs no entry.
+void ReportIfUnlisted(std::string_view key) {
+    const bool hasLetters = std::ranges::any_of(key, [](unsigned char byte) { return std::isalpha(byte) != 0; });
+    if (hasLetters && !Table().Contains(key) && state->UnlistedKeys.emplace(key).second) {
+        Base::Log::Warning("{} \"{}\"", LocalizationTable::UnlistedWarning, key);
+    }
 }
 
 /// In the loaded scenes, then among the persistent objects.
@@ -75,7 +87,11 @@ void RestartLayouts() {
 std::string Localization::GetText(std::string_view key) {
     const std::string_view language = LanguageKey().empty() ? English : LanguageKey();
     const std::string* text = key.empty() ? nullptr : Table().Find(Base::Text::Trim(key), language);
-    return text != nullptr ? *text : std::string(key);
+    if (text != nullptr) {
+        return *text;
+    }
+    ReportIfUnlisted(Base::Text::Trim(key));
+    return std::string(key);
 }
 
 std::string Localization::Fill(std::string_view key, fmt::format_args args) {

@@ -25,6 +25,17 @@ std::optional<std::set<std::string_view>> Placeholders(std::string_view text) {
     return found;
 }
 
+/// The "<b>"s of a text, in any order. Lines may be broken anywhere.
+std::multiset<std::string_view> Tags(std::string_view text) {
+    std::multiset<std::string_view> found;
+    for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+        const std::size_t close = text.find('>', open);
+        found.insert(text.substr(open, close == std::string_view::npos ? 1 : close - open + 1));
+    }
+    found.erase("<br>");
+    return found;
+}
+
 } // namespace
 
 LocalizationTable LocalizationTable::Load(const std::string& folder) {
@@ -88,6 +99,8 @@ std::vector<std::string> LocalizationTable::FaultsOf(const std::string& key, con
             faults.push_back(fmt::format("unknown language {}", language));
         } else if (!text.empty() && (!expected || Placeholders(text) != expected)) {
             faults.push_back(fmt::format("broken placeholders in {}", language));
+        } else if (!text.empty() && Tags(text) != Tags(key)) {
+            faults.push_back(fmt::format("broken tags in {}", language));
         }
     }
     return faults;

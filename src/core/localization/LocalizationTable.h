@@ -14,6 +14,8 @@ namespace Quorvex {
 class LocalizationTable {
 public:
     static constexpr std::array<std::string_view, 4> Translations{"DE", "FR", "RU", "JP"};
+    /// How the log begins its warning of a key that was asked for and has no entry.
+    static constexpr std::string_view UnlistedWarning = "No file of texts lists";
 
     /// Merges the folder's JSON files in the order of their names. A file that cannot be read is logged and left out.
     static LocalizationTable Load(const std::string& folder);
@@ -25,7 +27,7 @@ public:
     bool Contains(std::string_view key) const { return _entries.contains(key); }
 
     /// One line for each document left out, missing translation, unknown language, key with blanks around it, and text
-    /// whose placeholders differ from its key's.
+    /// whose placeholders or tags differ from its key's.
     std::vector<std::string> Check() const;
 
 private:

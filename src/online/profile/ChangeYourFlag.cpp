@@ -1,12 +1,14 @@
 #include "online/profile/ChangeYourFlag.h"
 
 #include "base/Text.h"
+#include "core/localization/Localization.h"
 #include "core/ui/ClearChildren.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "online/backend/PlayfabManager.h"
+#include "online/profile/CountryNames.h"
 #include "online/profile/FlagPickObject.h"
 #include "online/profile/ProfileScreenManager.h"
 
@@ -14,13 +16,13 @@ namespace Quorvex {
 
 void ChangeYourFlag::ShowPopup() {
     Popup::ShowPopup();
-    const std::vector<FlagData>& flags = GameDataManager::Instance->Flags;
-    if (Container->ChildCount() >= std::ssize(flags)) {
+    if (Container->ChildCount() >= std::ssize(GameDataManager::Instance->Flags) && _language == Localization::LanguageKey()) {
         return;
     }
+    _language = Localization::LanguageKey();
     _Flags.clear();
     ClearChildren(*Container);
-    for (const FlagData& flag : flags) {
+    for (const FlagData& flag : TranslateCountries(GameDataManager::Instance->Flags, _language)) {
         _Flags.emplace_back(_FlagPrefab.Instantiate(Container.Get()))->SetData(flag);
     }
     Engine::Layout::UpdateCanvases();

@@ -31,6 +31,8 @@ private:
     Engine::Ref<ProfileScreenManager> _ProfileScreen;
     std::vector<Engine::Ref<FlagPickObject>> _Flags;
     Engine::Ref<Engine::Object> _noMatchNote;
+    /// The one that the list was made in.
+    std::string _language;
 };
 
 } // namespace Quorvex

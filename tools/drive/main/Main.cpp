@@ -4,6 +4,7 @@
 #include "tools/drive/Failure.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/UnlistedTexts.h"
 
 #include <CLI/CLI.hpp>
 
@@ -88,9 +89,11 @@ int Play(Arguments arguments) {
         app.ConfigurationFolder = app.DataFolder;
     }
 
+    UnlistedTexts unlisted;
     DrivenGame game(app);
     try {
         PlayScript(game, arguments);
+        unlisted.Check();
         return EXIT_SUCCESS;
     } catch (const Failure& failure) {
         if (Engine::World::Exists()) {

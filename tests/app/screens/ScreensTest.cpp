@@ -1,0 +1,235 @@
+#include "battle/results/BattleResultsScreen.h"
+#include "building/ship/picker/ComponentInfo.h"
+#include "core/loading/SceneNames.h"
+#include "core/localization/Localization.h"
+#include "core/startup/MajorUpdatePanel.h"
+#include "core/ui/Kit.h"
+#include "engine/scene/Scenes.h"
+#include "online/accounts/NetworkConnectivityInfoBox.h"
+#include "progression/arena/ArenaRewardGrant.h"
+#include "progression/rewards/LevelUpScreen.h"
+#include "progression/rewards/daily/DailyLoginRewardPanel.h"
+#include "progression/store/energy/EnergyRewardTutorial.h"
+#include "progression/store/shop/NewYearPromotionPopup.h"
+#include "tests/app/screens/LayoutFaults.h"
+#include "tests/support/FriendsTest.h"
+#include "tools/drive/Pupil.h"
+#include "tools/drive/Sight.h"
+#include "tools/drive/UnlistedTexts.h"
+
+#include <cstdlib>
+
+namespace Quorvex {
+namespace {
+
+struct View {
+    const char* Name;
+    const char* Language;
+    Vector2Int Size;
+};
+
+/// 16:9 leaves the least room, and 4:3 is no wider.
+constexpr View Views[] = {
+    {"EN", "EN", {1280, 720}}, {"EN_21x9", "EN", {1680, 720}}, {"FR_4x3", "FR", {1024, 768}},
+    {"DE", "DE", {1280, 720}}, {"RU", "RU", {1280, 720}},      {"JP", "JP", {1280, 720}},
+};
+
+/// Something to look at, and the way there from the stop before: first `Prepare`, then `Script`. Scripts name objects,
+/// never texts, since they run in every language.
+struct Stop {
+    std::string Name;
+    std::string Script;
+    std::function<void()> Prepare{};
+};
+
+/// Walks through every scene and popup in each view. With QUORVEX_SHOTS set to a folder, it leaves a picture of each
+/// stop in <folder>/<view>/.
+class Screens : public FriendsTest, public testing::WithParamInterface<View> {
+protected:
+    void SetUp() override {
+        constexpr int FramesPerSecond = 20;
+        Options.Size = GetParam().Size;
+        Start().SetFrameRate(FramesPerSecond);
+        Localization::SetLanguage(GetParam().Language);
+    }
+
+    void Tour(const std::vector<Stop>& stops) {
+        constexpr float SecondsToSettle = 0.6f;
+        for (const Stop& stop : stops) {
+            try {
+                if (stop.Prepare) {
+                    stop.Prepare();
+                }
+                Play(stop.Script);
+                Game().Wait(SecondsToSettle);
+            } catch (const Drive::Failure& failure) {
+                FAIL() << stop.Name << ": " << failure.what() << "\n" << Drive::Sight::Describe();
+            }
+            Look(stop.Name);
+        }
+        _unlisted.Check();
+    }
+
+    void Look(const std::string& name) {
+        for (const std::string& fault : FindLayoutFaults()) {
+            ADD_FAILURE() << name << ": " << fault;
+        }
+        if (const char* folder = std::getenv("QUORVEX_SHOTS")) {
+            Game().Shoot(std::filesystem::path(folder) / GetParam().Name / (name + ".png"));
+        }
+    }
+
+    /// From the first sight of the home screen to a saved fleet of three.
+    void FollowFirstHints() {
+        constexpr int Hints = 16;
+        for (int hint = 1; hint <= Hints; ++hint) {
+            Drive::Pupil::AwaitHint(Game());
+            Game().Wait(0.6f);
+            Look(fmt::format("hint-{:02}", hint));
+            Drive::Pupil::FollowHint(Game());
+        }
+    }
+
+    /// A friend in each state that a row can show.
+    void MakeFriends() {
+        Friend("Ada");
+        Stranger("Ben").Run(Protocol::SendFriendRequestArguments{.friendPlayFabId = OwnID()});
+        const Other challenger = Friend("Cleopatra the Bold");
+        Challenge(challenger, Terms(Commander(challenger.Id)));
+        Finish(Client().SendChallengeRequest(Friend("Dov").Id, Terms(Commander(OwnID()))));
+        Finish(Client().SendFriendRequest(Stranger("Eve").Id));
+    }
+
+    template <class T>
+    static T& Find() {
+        return *PersonalUtility::FindComponentsInScene<T>().at(0);
+    }
+
+private:
+    Drive::UnlistedTexts _unlisted;
+};
+
+TEST_P(Screens, OfTheFirstStart) {
+    Tour({
+        {"start-splash", "wait-scene SplashScene"},
+        {"start-benchmark", "wait-scene BenchmarkWorld"},
+        {"start-login", "wait-scene LoginScene 120\n tap-if LanguageScreen/Continue 1\n wait-for NewPlayer"},
+        {"start-language", "tap ChooseLanguage"},
+        {"start-account", "tap LanguageScreen/Continue\n tap OpenLogin"},
+        {"start-sign-in", "tap LoginWithGoogle"},
+        {"start-dialog", "allow-error \"Server Error\"\n tap Cancel\n tap-if InfoBox/Ok 1\n tap Back\n tap NewPlayer\n wait-for DialogNext\n wait 3"},
+        {"start-ending", "repeat 2 tap DialogNext\n tap DialogClose\n wait-for DialogNext 90\n wait 3"},
+        {"start-home", "repeat 2 tap DialogNext\n tap DialogClose\n wait-scene FleetScene\n wait 1"},
+        {"start-ready", "wait-scene FleetScene\n wait 1", [this] { FollowFirstHints(); }},
+    });
+}
+
+TEST_P(Screens, OfTheHome) {
+    Tour({
+        {"home", "veteran level=7 coins=12400 crystals=85 energy=14 progress=23\n wait 1"},
+        {"home-stats", "tap OpenStats"},
+        {"home-quests", "tap CloseStats\n tap QuestCard/Title"},
+        {"home-rewards", "tap QuestsScreen/Close\n tap DailyBonus\n wait 2"},
+        {"home-energy", "tap CollectAll\n wait 2\n player energy=1\n tap EnergyCounter"},
+        {"home-video", "tap WatchEnergyVideo"},
+        {"home-profile", "tap LeaveAdvert\n tap-if EnergyBuyPanel/Close 1\n tap Profile"},
+        {"home-nickname", "tap EditNickname"},
+        {"home-avatars", "tap InputTextPrompt/Cancel\n tap EditAvatar"},
+        {"home-flags", "tap ChangeYourAvatar/Close\n tap EditFlag"},
+        {"home-settings", "tap ChangeYourFlag/Close\n tap SettingsTab"},
+        {"home-register", "tap LinkEmail\n tap CreateAccount"},
+        {"home-accounts", "tap RegisterScreen/Close\n tap ConnectAccounts"},
+        {"home-prompt", "tap ConnectAccountsPanel/Close\n tap DeleteAccount"},
+        {"home-quality", "tap Prompt/Cancel\n tap QualityMenu"},
+        {"home-daily", "", [this] {
+             Play("load-scene FleetScene\n wait 1");
+             DailyLoginRewardPanel::Instance->Open();
+         }},
+        {"home-level-up", "wait 1", [] {
+             DailyLoginRewardPanel::Instance->Close();
+             LevelUpScreen::Instance->Open();
+         }},
+        {"home-gift", "", [] {
+             LevelUpScreen::Instance->Close();
+             EnergyRewardTutorial::Instance->Open();
+         }},
+        {"home-arena-reward", "", [] {
+             EnergyRewardTutorial::Instance->Close();
+             ArenaRewardGrant::Instance->Open(1);
+         }},
+        {"home-new-year", "", [] {
+             ArenaRewardGrant::Instance->Close();
+             NewYearPromotionPopup::Instance->Open();
+         }},
+        {"home-update", "", [] {
+             NewYearPromotionPopup::Instance->Close();
+             MajorUpdatePanel::Build(Kit::Screen("Update").GetObject()).Open("Quorvex 2", "New hulls have arrived.", {});
+         }},
+        {"home-results", "", [] {
+             Find<MajorUpdatePanel>().GetObject().SetActive(false);
+             auto& results = BattleResultsScreen::Build(Kit::Screen("Results").GetObject());
+             results.GetObject().SetActive(true);
+             results.SetData({});
+         }},
+        {"home-offline", "", [] {
+             NetworkConnectivityInfoBox::Instance->Open();
+         }},
+    });
+}
+
+TEST_P(Screens, OfTheYard) {
+    Tour({
+        {"yard-fleet", "veteran level=9 coins=124000\n tap EditFleet\n wait-for BuyShipCard"},
+        {"yard-shop", "tap BuyShipCard\n wait-scene ShipShopScene\n wait 1"},
+        {"yard-ship", "tap Back\n wait-scene FleetEditScene\n tap EditShip\n wait-scene ShipEditScene\n wait 1"},
+        {"yard-slot", "tap WeaponSlot#1"},
+        {"yard-upgrade", "tap ActionPanel/Upgrade"},
+        {"yard-component", "", [this] {
+             Play("tap UpgradePanel/Close");
+             ComponentInfo::Instance->Open(GameDataManager::Instance->ShipComponents.back());
+         }},
+        {"yard-research", "load-scene ResearchScene\n wait 1"},
+        {"yard-research-info", "tap Minigun"},
+        {"store", "load-scene ShopScene\n wait 1"},
+        {"store-purchase", "tap crystals_1"},
+        {"store-message", "tap CancelPurchase"},
+        {"store-end", "tap InfoBox/Ok\n tap skip_ads_1\n tap ConfirmPurchase\n tap CollectAll\n wait 2"},
+        {"store-skip-video", "tap RewardedVideo\n wait-for SkipAd"},
+    });
+}
+
+TEST_P(Screens, OfTheMap) {
+    Tour({
+        {"map", "veteran level=11 crystals=15\n fleet 14 4 Paladin Trident Trident\n journeys 1\n"
+                "tap MapTab\n wait-scene MapScene\n wait 1"},
+        {"map-missions", "tap MissionsButton\n wait-scene MissionsScene\n wait 1"},
+        {"map-mission-reward", "tap RewardNode#1"},
+        {"map-arena", "load-scene ArenaScene\n wait 2"},
+        {"map-opponent", "tap ArenaBattleButton\n wait-for SkipButton\n wait 1"},
+        {"battle-ready", "tap AttackButton\n wait-for BattleButton\n wait 1"},
+        {"battle", "tap BattleButton\n wait 6"},
+        {"battle-pause", "tap PauseButton"},
+        {"battle-ship", "tap ResumeButton\n tap PlayerShips/ShipCard\n wait 1"},
+        {"battle-control", "tap FullControlButton\n wait 1"},
+        {"battle-victory", "tap ExitFullControlButton\n wait-for ReturnButton 200\n wait 1"},
+        {"battle-defeat", "tap ReturnButton\n wait-scene ArenaScene\n wait 1\n battle 1\n tap BattleButton\n wait 3\n"
+                          "tap PauseButton\n tap SurrenderButton\n tap-if Prompt/Ok 1\n wait-for ReturnButton\n wait 1"},
+    });
+}
+
+TEST_P(Screens, OfTheChallenges) {
+    Tour({
+        {"friends-none", "veteran\n load-scene ChallengeScene\n wait 1"},
+        {"friends", "load-scene ChallengeScene\n wait 2", [this] { MakeFriends(); }},
+        {"friends-budgets", "tap ChallengeFriend\n wait-scene ResearchScene_Challenge\n wait 1"},
+        {"friends-research", "tap AcceptBudgets\n tap Minigun"},
+        {"friends-shop", "tap Next\n tap BuyShipCard\n wait-scene ShipShopScene_Challenge\n wait 1"},
+        {"friends-fleet", "tap Buy\n wait-scene FleetEditScene_Challenge\n drag ShipCard#1 60%,50%"},
+        {"friends-ship", "tap EditShip\n wait-scene ShipEditScene_Challenge\n wait 1"},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(Views), [](const auto& view) { return view.param.Name; });
+
+} // namespace
+} // namespace Quorvex
