@@ -13,7 +13,8 @@ using Engine::Vector2;
 void GameShipInfoUI::Build() {
     constexpr float Left = 84.0f;
     constexpr float Width = Size.x - Left - 16.0f;
-    constexpr float AmmoWidth = 88.0f;
+    constexpr float AmmoWidth = 96.0f;
+    constexpr float AmmoIconSize = 22.0f;
 
     Object& object = GetObject();
     Engine::RectOf(object).SetSize(Size);
@@ -39,13 +40,17 @@ void GameShipInfoUI::Build() {
         made.GetRect().Place(Anchor::TopLeft, {Left, -top}, size);
         return made;
     };
-    const Vector2 pool(Width - AmmoWidth - 4.0f, 8.0f);
+    const Vector2 pool(Width - AmmoWidth - AmmoIconSize - 12.0f, 8.0f);
     _HealthFill = bar("Health", Theme::Health, 38.0f, {Width, 12.0f});
     _ArmorFill = bar("Armor", Theme::Armor, 56.0f, pool);
     _ShieldFill = bar("Shields", Theme::Shields, 70.0f, pool);
-    _MissileDefenceAmmoText = Kit::Value(object, "Ammo", TextKind::Small).SetWrap(false).SetAlignment(Anchor::Right);
+    _MissileDefenceAmmoText = Kit::Value(object, "Ammo", TextKind::Small).SetWrap(false).SetAlignment(Anchor::Left);
     _MissileDefenceAmmoText->SetFontSize(24.0f).GetRect().Place(Anchor::TopRight, {-16.0f, -52.0f}, {AmmoWidth, 30.0f});
     _MissileDefenceAmmoText->Color = Theme::Violet;
+    // Without the sign of point defence, its figure would be taken for the ship's health.
+    Kit::Icon(object, "radar", 0.0f, Theme::Violet)
+        .GetRect()
+        .Place(Anchor::TopRight, {-20.0f - AmmoWidth, -56.0f}, Vector2(AmmoIconSize));
 
     Engine::Shape& wreck = Kit::Fill(object, "Wreck", Theme::Ground.WithAlpha(0.68f));
     wreck.Corners = _card->Frame().Corners;

@@ -22,7 +22,7 @@ void ChangeYourFlag::ShowPopup() {
     _language = Localization::LanguageKey();
     _Flags.clear();
     ClearChildren(*Container);
-    for (const FlagData& flag : TranslateCountries(GameDataManager::Instance->Flags, _language)) {
+    for (const FlagData& flag : TranslateCountries(GameDataManager::Instance->Flags)) {
         _Flags.emplace_back(_FlagPrefab.Instantiate(Container.Get()))->SetData(flag);
     }
     Engine::Layout::UpdateCanvases();
@@ -42,9 +42,13 @@ void ChangeYourFlag::HidePopup() {
 
 void ChangeYourFlag::InputField_Search(const Engine::InputField& inputField) {
     const std::string start = Base::Text::ToLower(inputField.GetText());
+    const auto begins = [&start](std::string_view name) { return Base::Text::ToLower(name).starts_with(start); };
+    const std::vector<FlagData>& flags = GameDataManager::Instance->Flags;
     bool anyMatch = false;
     for (const Engine::Ref<FlagPickObject>& flag : _Flags) {
-        const bool matches = Base::Text::ToLower(flag->CountryName).starts_with(start);
+        // The English name too, for a keyboard without the language's letters.
+        const auto english = std::ranges::find(flags, flag->CountryCode, &FlagData::CountryCode);
+        const bool matches = begins(flag->CountryName) || (english != flags.end() && begins(english->CountryName));
         flag->GetObject().SetActive(matches);
         anyMatch |= matches;
     }

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
+#include "core/localization/Localization.h"
 
 #include <cstring>
 
@@ -50,16 +51,16 @@ std::string SortingName(const FlagData& flag) {
 
 } // namespace
 
-std::vector<FlagData> TranslateCountries(std::vector<FlagData> flags, std::string_view language) {
+std::vector<FlagData> TranslateCountries(std::vector<FlagData> flags) {
+    const std::string& language = Localization::LanguageKey();
     const auto bytes = Base::Files::Read(Base::Files::ShareFolder() / fmt::format("flags/countries-{}.mo", language));
     if (!bytes) {
         return flags;
     }
     const auto catalog = ReadCatalog(*bytes);
     for (FlagData& flag : flags) {
-        if (const auto entry = catalog.find(flag.CountryName); entry != catalog.end()) {
-            flag.CountryName = entry->second;
-        }
+        const auto entry = catalog.find(flag.CountryName);
+        flag.CountryName = entry != catalog.end() ? std::string(entry->second) : Localization::GetText(flag.CountryName);
     }
     std::ranges::sort(flags, {}, SortingName);
     return flags;

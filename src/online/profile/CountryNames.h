@@ -4,8 +4,8 @@
 
 namespace Quorvex {
 
-/// The countries under their names in a language, sorted by those. The names come from the system's ISO 3166
-/// catalogues; what these lack stays in English.
-std::vector<FlagData> TranslateCountries(std::vector<FlagData> flags, std::string_view language);
+/// The countries under their names in the player's language, sorted by those. The names come from the system's ISO 3166
+/// catalogues; what these lack is in content/texts.
+std::vector<FlagData> TranslateCountries(std::vector<FlagData> flags);
 
 } // namespace Quorvex

@@ -99,7 +99,7 @@ ChangeYourFlag& ChangeYourFlag::Build(Object& canvas, ProfileScreenManager& prof
     picker._noMatchNote = Kit::EmptyNote(list.View, "No country begins like that.", "earth-off").GetObject().Parent();
     picker._noMatchNote->SetActive(false);
 
-    Engine::InputField& search = Kit::Input(dialog.Body, "Search", "Search by English name");
+    Engine::InputField& search = Kit::Input(dialog.Body, "Search", "Search for a country");
     Engine::RectOf(search).Place(Anchor::BottomLeft, {}, {640.0f, Theme::Control});
     InputFieldIcons::Build(search, "magnify");
     search.OnValueChanged.Add(picker, [&picker, &search, &view = list.View](const std::string&) {

@@ -43,8 +43,8 @@ Engine::Event<>& BuildButton(Object& group, std::string name, std::string_view k
     return button.OnClick;
 }
 
-Engine::Event<>& BuildAccept(Object& group, std::string name, std::string_view icon) {
-    return BuildButton(group, std::move(name), "Accept", ButtonStyle::Primary, icon,
+Engine::Event<>& BuildAccept(Object& group, std::string name, std::string_view icon, ButtonStyle style) {
+    return BuildButton(group, std::move(name), "Accept", style, icon,
                        WideButton - Theme::SmallControl - Theme::Gap);
 }
 
@@ -107,7 +107,7 @@ void FriendElement::BuildButtons() {
     _ButtonSegment = segment;
 
     _AcceptDeclineButtons = BuildGroup(segment, "RequestReceived", "Wants to be your friend", Theme::Text);
-    BuildAccept(*_AcceptDeclineButtons, "AcceptFriend", Theme::Icon::Check)
+    BuildAccept(*_AcceptDeclineButtons, "AcceptFriend", Theme::Icon::Check, ButtonStyle::Secondary)
         .Add(this, &FriendElement::Button_AcceptFriend);
     BuildDecline(*_AcceptDeclineButtons, "DeclineFriend").Add(this, &FriendElement::Button_DeclineFriend);
 
@@ -120,7 +120,7 @@ void FriendElement::BuildButtons() {
         .Add(this, &FriendElement::Button_Challenge);
 
     _ChallengeRequestButtons = BuildGroup(segment, "ChallengeReceived", "Challenges you!", Theme::Amber);
-    BuildAccept(*_ChallengeRequestButtons, "AcceptChallenge", "sword")
+    BuildAccept(*_ChallengeRequestButtons, "AcceptChallenge", "sword", ButtonStyle::Primary)
         .Add(this, &FriendElement::Button_AcceptChallenge);
     BuildDecline(*_ChallengeRequestButtons, "DeclineChallenge").Add(this, &FriendElement::Button_DeclineChallenge);
 

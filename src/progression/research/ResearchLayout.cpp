@@ -20,10 +20,10 @@ using Engine::Object;
 using Engine::RectTransform;
 using Engine::Shape;
 
-constexpr Vector2 CardSize{160.0f, 152.0f};
+constexpr Vector2 CardSize{192.0f, 152.0f};
 constexpr float RowGap = 48.0f;
 /// Holds a fork of two.
-constexpr float ColumnWidth = 328.0f;
+constexpr float ColumnWidth = 400.0f;
 constexpr float HeaderHeight = 88.0f;
 /// Left of the tree, for the level marker's caption.
 constexpr float GutterWidth = 128.0f;
@@ -149,7 +149,7 @@ void ResearchObjectUI::BuildCard() {
     Engine::TextStyle tight = _NameText->Style();
     tight.LineHeight = 1.0f;
     _NameText->SetStyle(tight).Color = Theme::Text;
-    _NameText->GetRect().DockBottom(52.0f, {6.0f, 0.0f, 6.0f, 12.0f});
+    _NameText->GetRect().DockBottom(52.0f, {8.0f, 0.0f, 8.0f, 14.0f});
 
     _UnlockedObjs = Kit::Box(card, "Bought").GetObject();
     Kit::Icon(BuildLook(*_UnlockedObjs, Theme::Cyan.WithAlpha(0.08f), Theme::Cyan, Theme::Raised), Theme::Icon::Check,

@@ -26,6 +26,17 @@ using Engine::Anchor;
 using Engine::Object;
 using Engine::RectTransform;
 
+constexpr float WidestName = 320.0f;
+
+/// Keeps the level close behind a short name.
+void FitToName(const ShipInfoUI& label) {
+    float width = 0.0f;
+    for (const Engine::Text* line : label.GetObject().GetAllInChildren<Engine::Text>()) {
+        width = std::max(width, line->PreferredWidth());
+    }
+    Engine::RectOf(label).SetWidth(std::min(width + Theme::Gap, WidestName));
+}
+
 void BuildCounters(Object& row, bool leadToShop) {
     EnergyBarUI::Build(row);
     CurrencyUI::Build(row, CurrencyType::Coins, leadToShop);
@@ -71,10 +82,11 @@ PlayerHud PlayerHud::Build() {
     const Kit::TopBarParts bar = Kit::TopBar(canvas);
 
     ThemedButton& profile = BuildAvatar(bar.Left);
-    ShipInfoUI& name = ShipInfoUI::Build(bar.Left.GetObject(), "PlayerName", {288.0f, Theme::SmallControl});
+    ShipInfoUI& name = ShipInfoUI::Build(bar.Left.GetObject(), "PlayerName", {WidestName, Theme::SmallControl});
     const auto showName = [&name] {
         name.SetData(Localization::GetText("Name"),
                      PersistentData::Instance->AllPlayerData->PlayerDataPublic->PlayerName);
+        FitToName(name);
     };
     showName();
     Localization::OnLanguageChanged().Add(name, showName);

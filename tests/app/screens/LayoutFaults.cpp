@@ -3,14 +3,12 @@
 #include "core/framework/PersonalUtility.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiInspector.h"
-#include "tools/drive/Sight.h"
 
 namespace Quorvex {
 namespace {
 
-/// In canvas units: 12 pixels at 1280 x 720.
-constexpr float SmallestReadable = 18.0f;
+/// In canvas units: a little over 13 pixels at 1280 x 720.
+constexpr float SmallestReadable = 20.0f;
 
 bool MayLeaveScreen(const Engine::Object& object) {
     const auto* canvas = object.GetInParents<Engine::Canvas>();
@@ -23,39 +21,47 @@ bool IsOnScreen(Vector2 point) {
     return std::max(beyond.x, beyond.y) <= 1.0f;
 }
 
-void CheckText(const Engine::Text& text, std::vector<std::string>& faults) {
-    const std::string name = fmt::format("{} \"{}\"", text.GetObject().Path(), text.ShownText());
+/// Also those that are scrolled out of sight or off the screen, which the inspector leaves out.
+template <class T>
+std::vector<T*> FindLive() {
+    std::vector<T*> found = PersonalUtility::FindComponentsInScene<T>();
+    for (const Engine::Object* root : Engine::Scenes::Get().Persistent().Roots()) {
+        PersonalUtility::FindComponentsInHierarchyTopDown_Helper(*root, found);
+    }
+    std::erase_if(found, [](const T* component) { return !component->IsLive(); });
+    return found;
+}
+
+/// Empty when it has none.
+std::string FaultOf(const Engine::Text& text) {
+    if (text.HasMissingGlyphs()) {
+        return "lacks a glyph";
+    }
+    if (text.Overflows()) {
+        return "overflows";
+    }
     if (text.ShownFontSize() < std::min(SmallestReadable, text.Style().Size)) {
-        faults.push_back(fmt::format("{} has shrunk to {:.0f}", name, text.ShownFontSize()));
+        return fmt::format("has shrunk to {:.1f}", text.ShownFontSize());
     }
     const Engine::Rect lines = text.ShownRect();
-    if (!MayLeaveScreen(text.GetObject()) && !(IsOnScreen(text.GetRect().LocalToScreen(lines.Min)) &&
-                                               IsOnScreen(text.GetRect().LocalToScreen(lines.Max)))) {
-        faults.push_back(name + " is off the screen");
-    }
+    const bool whole =
+        IsOnScreen(text.GetRect().LocalToScreen(lines.Min)) && IsOnScreen(text.GetRect().LocalToScreen(lines.Max));
+    return whole || MayLeaveScreen(text.GetObject()) ? "" : "is off the screen";
 }
 
 } // namespace
 
 std::vector<std::string> FindLayoutFaults() {
-    std::vector<std::string> faults = Drive::Sight::FaultyTexts();
-    for (const Engine::UiInspector::Item& item : Engine::UiInspector::Visible()) {
-        if (item.Kind == Engine::UiInspector::Kind::Text) {
-            CheckText(*item.Owner->Get<Engine::Text>(), faults);
+    Engine::Layout::UpdateCanvases();
+    std::vector<std::string> faults;
+    for (const Engine::Text* text : FindLive<Engine::Text>()) {
+        if (const std::string fault = text->GetText().empty() ? "" : FaultOf(*text); !fault.empty()) {
+            faults.push_back(fmt::format("{} \"{}\" {}", text->GetObject().Path(), text->ShownText(), fault));
         }
     }
-
-    // The inspector leaves out what is wholly off the screen.
-    auto controls = PersonalUtility::FindComponentsInScene<Engine::Selectable>();
-    for (const Engine::Object* root : Engine::Scenes::Get().Persistent().Roots()) {
-        PersonalUtility::FindComponentsInHierarchyTopDown_Helper(*root, controls);
-    }
-    for (const Engine::Selectable* control : controls) {
-        if (!control->IsLive() || !control->TakesInput() || MayLeaveScreen(control->GetObject())) {
-            continue;
-        }
+    for (const Engine::Selectable* control : FindLive<Engine::Selectable>()) {
         const Engine::Rect place = Engine::RectOf(*control).ScreenRect();
-        if (!IsOnScreen(place.Min) || !IsOnScreen(place.Max)) {
+        if (!MayLeaveScreen(control->GetObject()) && !(IsOnScreen(place.Min) && IsOnScreen(place.Max))) {
             faults.push_back(control->GetObject().Path() + " is off the screen");
         }
     }

@@ -1,5 +1,6 @@
 #include "battle/results/BattleResultsScreen.h"
 #include "building/ship/picker/ComponentInfo.h"
+#include "core/loading/SceneLoader.h"
 #include "core/loading/SceneNames.h"
 #include "core/localization/Localization.h"
 #include "core/startup/MajorUpdatePanel.h"
@@ -72,7 +73,9 @@ protected:
 
     void Look(const std::string& name) {
         for (const std::string& fault : FindLayoutFaults()) {
-            ADD_FAILURE() << name << ": " << fault;
+            if (_reported.insert(fault).second) {
+                ADD_FAILURE() << name << ": " << fault;
+            }
         }
         if (const char* folder = std::getenv("QUORVEX_SHOTS")) {
             Game().Shoot(std::filesystem::path(folder) / GetParam().Name / (name + ".png"));
@@ -107,12 +110,13 @@ protected:
 
 private:
     Drive::UnlistedTexts _unlisted;
+    std::set<std::string> _reported;
 };
 
 TEST_P(Screens, OfTheFirstStart) {
     Tour({
         {"start-splash", "wait-scene SplashScene"},
-        {"start-benchmark", "wait-scene BenchmarkWorld"},
+        {"start-benchmark", "wait-scene BenchmarkWorld\n wait 2"},
         {"start-login", "wait-scene LoginScene 120\n tap-if LanguageScreen/Continue 1\n wait-for NewPlayer"},
         {"start-language", "tap ChooseLanguage"},
         {"start-account", "tap LanguageScreen/Continue\n tap OpenLogin"},
@@ -172,6 +176,7 @@ TEST_P(Screens, OfTheHome) {
              results.SetData({});
          }},
         {"home-offline", "", [] {
+             Find<BattleResultsScreen>().GetObject().SetActive(false);
              NetworkConnectivityInfoBox::Instance->Open();
          }},
     });
@@ -188,6 +193,9 @@ TEST_P(Screens, OfTheYard) {
              Play("tap UpgradePanel/Close");
              ComponentInfo::Instance->Open(GameDataManager::Instance->ShipComponents.back());
          }},
+        {"yard-dreadnought", "tap ComponentInfo/Close\n player level=20\n load-scene FleetEditScene\n tap BuyShipCard\n"
+                             "tap Leviathan\n wait 1"},
+        {"yard-dreadnought-fitted", "tap OfferPanel/Buy\n wait-scene ShipEditScene\n tap AutoEquip\n tap Prompt/Ok\n wait 1"},
         {"yard-research", "load-scene ResearchScene\n wait 1"},
         {"yard-research-info", "tap Minigun"},
         {"store", "load-scene ShopScene\n wait 1"},
@@ -204,7 +212,8 @@ TEST_P(Screens, OfTheMap) {
                 "tap MapTab\n wait-scene MapScene\n wait 1"},
         {"map-missions", "tap MissionsButton\n wait-scene MissionsScene\n wait 1"},
         {"map-mission-reward", "tap RewardNode#1"},
-        {"map-arena", "load-scene ArenaScene\n wait 2"},
+        {"map-loading", "", [] { SceneLoader::LoadScene(SceneNames::Arena); }},
+        {"map-arena", "wait-scene ArenaScene\n wait 2"},
         {"map-opponent", "tap ArenaBattleButton\n wait-for SkipButton\n wait 1"},
         {"battle-ready", "tap AttackButton\n wait-for BattleButton\n wait 1"},
         {"battle", "tap BattleButton\n wait 6"},
@@ -212,8 +221,8 @@ TEST_P(Screens, OfTheMap) {
         {"battle-ship", "tap ResumeButton\n tap PlayerShips/ShipCard\n wait 1"},
         {"battle-control", "tap FullControlButton\n wait 1"},
         {"battle-victory", "tap ExitFullControlButton\n wait-for ReturnButton 200\n wait 1"},
-        {"battle-defeat", "tap ReturnButton\n wait-scene ArenaScene\n wait 1\n battle 1\n tap BattleButton\n wait 3\n"
-                          "tap PauseButton\n tap SurrenderButton\n tap-if Prompt/Ok 1\n wait-for ReturnButton\n wait 1"},
+        {"battle-large", "tap ReturnButton\n wait-scene ArenaScene\n wait 1\n battle 12\n tap BattleButton\n wait 3"},
+        {"battle-defeat", "tap PauseButton\n tap SurrenderButton\n tap-if Prompt/Ok 1\n wait-for ReturnButton\n wait 1"},
     });
 }
 

@@ -9,14 +9,14 @@ namespace Quorvex {
 namespace {
 
 Kit::Dialog Frame(Engine::Object& canvas, std::string name, int order) {
-    const Kit::Dialog dialog = Kit::Modal(canvas, std::move(name), {}, {880.0f, 0.0f}, order);
+    const Kit::Dialog dialog = Kit::Modal(canvas, std::move(name), {}, {960.0f, 0.0f}, order);
     dialog.Close.GetObject().SetActive(false);
     return dialog;
 }
 
 Engine::Text& Message(const Kit::Dialog& dialog) {
-    Engine::Text& message = Kit::Value(dialog.Body, "Message", TextKind::Body).SetFontSize(34.0f);
-    message.SetAlignment(Engine::Anchor::Center).GetObject().Add<Engine::LayoutElement>().SetMinHeight(128.0f);
+    Engine::Text& message = Kit::Value(Kit::Column(dialog.Body, "Room", 0.0f, {0.0f, 8.0f}), "Message", TextKind::Body).SetFontSize(34.0f);
+    message.SetAlignment(Engine::Anchor::Center).GetObject().Add<Engine::LayoutElement>().SetMinHeight(112.0f);
     return message;
 }
 

@@ -102,6 +102,7 @@ Glyph FontLibrary::Search(Font font, char32_t character) const {
             break;
         }
     }
+    glyph.Thickened = glyph.Face == Font::Japanese && (font == Font::Title || font == Font::BodyBold);
     FT_Face face = FaceOf(glyph.Face).Face;
     FT_Fixed advance = 0;
     FT_Get_Advance(face, glyph.Index, FT_LOAD_NO_SCALE, &advance);
@@ -135,6 +136,12 @@ GlyphPicture FontLibrary::Draw(const Glyph& glyph, float pixelsPerEm, float shif
     const FT_Int32 hinting = glyph.Face == Font::Icons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
     if (FT_Load_Glyph(face, glyph.Index, hinting | FT_LOAD_NO_BITMAP) != 0) {
         return {};
+    }
+    if (glyph.Thickened) {
+        // Mostly sideways: the level strokes of a dense character would run together.
+        constexpr float ExtraEms = 0.045f;
+        const FT_Pos extra = std::lround(pixelsPerEm * ExtraEms * SubPixels);
+        FT_Outline_EmboldenXY(&face->glyph->outline, extra, extra / 3);
     }
     FT_Outline_Translate(&face->glyph->outline, std::lround(shift * SubPixels), 0);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {

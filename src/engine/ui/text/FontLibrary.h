@@ -18,6 +18,8 @@ struct Glyph {
     /// Zero is the typeface's box for characters that it lacks.
     std::uint32_t Index = 0;
     float Advance = 0.0f;
+    /// Drawn with heavier strokes, where a typeface with no bold cut stands in for a bold one.
+    bool Thickened = false;
 };
 
 /// A glyph in white pixels.

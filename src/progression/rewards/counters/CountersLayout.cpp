@@ -72,9 +72,9 @@ PlayerLevelUI& PlayerLevelUI::Build(Engine::Object& parent) {
     auto& level = box.Add<PlayerLevelUI>();
     level._Value = Kit::Value(box, "Value").SetFontSize(28.0f);
     level._Value->Color = Theme::Experience;
-    level._Value->GetRect().DockTop(44.0f);
+    level._Value->GetRect().DockTop(36.0f);
     level._experience = Kit::Bar(box, "Experience", Theme::Experience);
-    level._experience->GetRect().DockBottom(10.0f, {0.0f, 12.0f});
+    level._experience->GetRect().DockBottom(12.0f, {0.0f, 14.0f});
     return level;
 }
 

@@ -73,7 +73,7 @@ EnergyBuyPanel& EnergyBuyPanel::Build(Engine::Object& canvas) {
         .SetAlignment(Anchor::Center);
     RectTransform& offers = Kit::EqualRow(Kit::Column(dialog.Body, "Room", 0.0f, {0, 16, 0, 0}), "Offers", 24.0f);
 
-    const Offer refill = BuildOffer(offers, "RefillEnergy", "Full refill", 176.0f);
+    const Offer refill = BuildOffer(offers, "RefillEnergy", "Refill now", 176.0f);
     Kit::SetKey(refill.Note, "Fills your energy to the top");
     panel._FullEnergyCount = refill.Amount;
     panel._FullEnergyCrystalPrice = BuildCrystalPrice(refill.Button);

@@ -33,7 +33,9 @@ Section BuildSection(RectTransform& page, std::string_view key, std::string_view
     RectTransform& heading = Kit::Row(section, "Heading", 12.0f).SetHeight(36.0f);
     Kit::Icon(heading, icon, 32.0f, color);
     Kit::Label(heading, key, TextKind::Heading).SetFontSize(28.0f).SetCapitals(true);
-    return {heading, Kit::EqualRow(section, "Tiles").GetObject()};
+    Object& tiles = Kit::EqualRow(section, "Tiles").GetObject();
+    Kit::Spacer(page);
+    return {heading, tiles};
 }
 
 } // namespace
@@ -44,8 +46,10 @@ void ShopSceneManager::BuildScene() {
     Kit::Fill(canvas, "Shade", Theme::Ground.WithAlpha(0.35f));
     RectTransform& screen =
         Kit::Box(canvas, "BetweenBars").Stretch({0.0f, Theme::TopBarHeight, 0.0f, Theme::NavigationBarHeight});
-    RectTransform& page = Kit::Column(screen, "Page", 8.0f, {0, 0, 0, 8}, Anchor::Center);
+    RectTransform& page = Kit::Column(screen, "Page", 0.0f, {0, 0, 0, 8}, Anchor::Center);
     page.Stretch({0.5f, 0.0f}, {0.5f, 1.0f}, {-PageWidth / 2.0f, 0.0f});
+    // A taller screen spreads the sections.
+    Kit::Spacer(page);
     PlayerHud::Build();
     BuildMainNavigation();
 

@@ -88,6 +88,7 @@ ShopTile::Parts ShopTile::BuildCard(const Look& look) {
     _TitleImage->Corners = {.TopLeft = corners.TopLeft};
     _TitleImage->GetRect().DockTop(BannerHeight);
     _TitleText = BuildCaption(*_TitleImage, Theme::Ink);
+    _TitleText->GetRect().Stretch({Theme::Gap, 0.0f});
     _TitleImage->GetObject().SetActive(false);
 
     return {amounts, Kit::Row(priceBar, "PriceRow", Inset, {Inset, 0.0f}, Anchor::Center).Stretch()};
@@ -106,9 +107,9 @@ void ShopTile::BuildRibbon() {
     Engine::Shape& badge = Kit::Fill(*this, "Multiplier", Theme::Gain, Engine::ShapeForm::Circle);
     badge.OutlineWidth = 3.0f;
     badge.OutlineColor = Theme::Ground;
-    badge.GetRect().Place(Anchor::TopRight, {Inset, Inset}, {56, 56});
+    badge.GetRect().Place(Anchor::TopRight, {Inset, Inset}, {48, 48});
     _SpecialOfferMultiplyerCircle = badge.GetObject();
-    _SpecialOfferMultiplyerText = BuildCaption(badge, Theme::Ink).SetCapitals(false).SetFontSize(28.0f);
+    _SpecialOfferMultiplyerText = BuildCaption(badge, Theme::Ink).SetCapitals(false);
 }
 
 ShopItemCrystals& ShopItemCrystals::Build(Object& object) {
