@@ -26,10 +26,12 @@ TEST(Texts, AreAllTranslatedWithTheirPlaceholders) {
 TEST(Texts, TheCheckNamesFileKeyAndFault) {
     LocalizationTable table;
     ASSERT_TRUE(table.Merge(R"({"{0} of {1}": {"DE": "{1}: {0}", "FR": "{0} sur", "RU": "{0} из {1",
-                                                "JP": "<b>{0}/{1}"}, "Go": {"DE": "Los", "FR": "Va", "RU": "Ну"}})", "a.json"));
+                                                "JP": "<b>{0}/{1}"}, "Go": {"DE": "Los", "FR": "Va", "RU": "Ну"}})",
+                            "a.json"));
     EXPECT_FALSE(table.Merge(R"({"Key": "Text"})", "b.json"));
     EXPECT_THAT(table.Check(), testing::ElementsAre(R"(a.json: "Go": no JP text)",
-                                                    R"(a.json: "{0} of {1}": broken placeholders in FR)", R"(a.json: "{0} of {1}": broken tags in JP)",
+                                                    R"(a.json: "{0} of {1}": broken placeholders in FR)",
+                                                    R"(a.json: "{0} of {1}": broken tags in JP)",
                                                     R"(a.json: "{0} of {1}": broken placeholders in RU)"));
 }
 

@@ -16,7 +16,8 @@ namespace Quorvex {
 
 void ChangeYourFlag::ShowPopup() {
     Popup::ShowPopup();
-    if (Container->ChildCount() >= std::ssize(GameDataManager::Instance->Flags) && _language == Localization::LanguageKey()) {
+    if (Container->ChildCount() >= std::ssize(GameDataManager::Instance->Flags) &&
+        _language == Localization::LanguageKey()) {
         return;
     }
     _language = Localization::LanguageKey();

@@ -30,7 +30,8 @@ std::map<std::string_view, std::string_view> ReadCatalog(std::string_view bytes)
         const std::size_t entry = WordAt(bytes, tableAt) + index * EntrySize;
         return bytes.substr(std::min(WordAt(bytes, entry + EntrySize / 2), bytes.size()), WordAt(bytes, entry));
     };
-    const std::size_t count = WordAt(bytes, 0) == Magic ? std::min(WordAt(bytes, CountAt), bytes.size() / EntrySize) : 0;
+    const std::size_t count =
+        WordAt(bytes, 0) == Magic ? std::min(WordAt(bytes, CountAt), bytes.size() / EntrySize) : 0;
     std::map<std::string_view, std::string_view> catalog;
     for (std::size_t index = 0; index < count; ++index) {
         catalog.emplace(text(KeysAt, index), text(TranslationsAt, index));
@@ -40,8 +41,8 @@ std::map<std::string_view, std::string_view> ReadCatalog(std::string_view bytes)
 
 /// Files "Österreich" under O.
 std::string SortingName(const FlagData& flag) {
-    constexpr std::pair<std::string_view, std::string_view> PlainLetters[] = {
-        {"ä", "a"}, {"å", "a"}, {"é", "e"}, {"î", "i"}, {"ö", "o"}, {"ü", "u"}};
+    constexpr std::pair<std::string_view, std::string_view> PlainLetters[] = {{"ä", "a"}, {"å", "a"}, {"é", "e"},
+                                                                              {"î", "i"}, {"ö", "o"}, {"ü", "u"}};
     std::string name = Base::Text::ToLower(flag.CountryName);
     for (const auto& [accented, plain] : PlainLetters) {
         name = Base::Text::Replace(name, accented, plain);
@@ -60,7 +61,8 @@ std::vector<FlagData> TranslateCountries(std::vector<FlagData> flags) {
     const auto catalog = ReadCatalog(*bytes);
     for (FlagData& flag : flags) {
         const auto entry = catalog.find(flag.CountryName);
-        flag.CountryName = entry != catalog.end() ? std::string(entry->second) : Localization::GetText(flag.CountryName);
+        flag.CountryName =
+            entry != catalog.end() ? std::string(entry->second) : Localization::GetText(flag.CountryName);
     }
     std::ranges::sort(flags, {}, SortingName);
     return flags;

@@ -44,8 +44,7 @@ Engine::Event<>& BuildButton(Object& group, std::string name, std::string_view k
 }
 
 Engine::Event<>& BuildAccept(Object& group, std::string name, std::string_view icon, ButtonStyle style) {
-    return BuildButton(group, std::move(name), "Accept", style, icon,
-                       WideButton - Theme::SmallControl - Theme::Gap);
+    return BuildButton(group, std::move(name), "Accept", style, icon, WideButton - Theme::SmallControl - Theme::Gap);
 }
 
 Engine::Event<>& BuildDecline(Object& group, std::string name) {

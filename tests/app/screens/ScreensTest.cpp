@@ -121,7 +121,8 @@ TEST_P(Screens, OfTheFirstStart) {
         {"start-language", "tap ChooseLanguage"},
         {"start-account", "tap LanguageScreen/Continue\n tap OpenLogin"},
         {"start-sign-in", "tap LoginWithGoogle"},
-        {"start-dialog", "allow-error \"Server Error\"\n tap Cancel\n tap-if InfoBox/Ok 1\n tap Back\n tap NewPlayer\n wait-for DialogNext\n wait 3"},
+        {"start-dialog", "allow-error \"Server Error\"\n tap Cancel\n tap-if InfoBox/Ok 1\n tap Back\n tap NewPlayer\n "
+                         "wait-for DialogNext\n wait 3"},
         {"start-ending", "repeat 2 tap DialogNext\n tap DialogClose\n wait-for DialogNext 90\n wait 3"},
         {"start-home", "repeat 2 tap DialogNext\n tap DialogClose\n wait-scene FleetScene\n wait 1"},
         {"start-ready", "wait-scene FleetScene\n wait 1", [this] { FollowFirstHints(); }},
@@ -145,37 +146,46 @@ TEST_P(Screens, OfTheHome) {
         {"home-accounts", "tap RegisterScreen/Close\n tap ConnectAccounts"},
         {"home-prompt", "tap ConnectAccountsPanel/Close\n tap DeleteAccount"},
         {"home-quality", "tap Prompt/Cancel\n tap QualityMenu"},
-        {"home-daily", "", [this] {
+        {"home-daily", "",
+         [this] {
              Play("load-scene FleetScene\n wait 1");
              DailyLoginRewardPanel::Instance->Open();
          }},
-        {"home-level-up", "wait 1", [] {
+        {"home-level-up", "wait 1",
+         [] {
              DailyLoginRewardPanel::Instance->Close();
              LevelUpScreen::Instance->Open();
          }},
-        {"home-gift", "", [] {
+        {"home-gift", "",
+         [] {
              LevelUpScreen::Instance->Close();
              EnergyRewardTutorial::Instance->Open();
          }},
-        {"home-arena-reward", "", [] {
+        {"home-arena-reward", "",
+         [] {
              EnergyRewardTutorial::Instance->Close();
              ArenaRewardGrant::Instance->Open(1);
          }},
-        {"home-new-year", "", [] {
+        {"home-new-year", "",
+         [] {
              ArenaRewardGrant::Instance->Close();
              NewYearPromotionPopup::Instance->Open();
          }},
-        {"home-update", "", [] {
+        {"home-update", "",
+         [] {
              NewYearPromotionPopup::Instance->Close();
-             MajorUpdatePanel::Build(Kit::Screen("Update").GetObject()).Open("Quorvex 2", "New hulls have arrived.", {});
+             MajorUpdatePanel::Build(Kit::Screen("Update").GetObject())
+                 .Open("Quorvex 2", "New hulls have arrived.", {});
          }},
-        {"home-results", "", [] {
+        {"home-results", "",
+         [] {
              Find<MajorUpdatePanel>().GetObject().SetActive(false);
              auto& results = BattleResultsScreen::Build(Kit::Screen("Results").GetObject());
              results.GetObject().SetActive(true);
              results.SetData({});
          }},
-        {"home-offline", "", [] {
+        {"home-offline", "",
+         [] {
              Find<BattleResultsScreen>().GetObject().SetActive(false);
              NetworkConnectivityInfoBox::Instance->Open();
          }},
@@ -189,13 +199,15 @@ TEST_P(Screens, OfTheYard) {
         {"yard-ship", "tap Back\n wait-scene FleetEditScene\n tap EditShip\n wait-scene ShipEditScene\n wait 1"},
         {"yard-slot", "tap WeaponSlot#1"},
         {"yard-upgrade", "tap ActionPanel/Upgrade"},
-        {"yard-component", "", [this] {
+        {"yard-component", "",
+         [this] {
              Play("tap UpgradePanel/Close");
              ComponentInfo::Instance->Open(GameDataManager::Instance->ShipComponents.back());
          }},
         {"yard-dreadnought", "tap ComponentInfo/Close\n player level=20\n load-scene FleetEditScene\n tap BuyShipCard\n"
                              "tap Leviathan\n wait 1"},
-        {"yard-dreadnought-fitted", "tap OfferPanel/Buy\n wait-scene ShipEditScene\n tap AutoEquip\n tap Prompt/Ok\n wait 1"},
+        {"yard-dreadnought-fitted",
+         "tap OfferPanel/Buy\n wait-scene ShipEditScene\n tap AutoEquip\n tap Prompt/Ok\n wait 1"},
         {"yard-research", "load-scene ResearchScene\n wait 1"},
         {"yard-research-info", "tap Minigun"},
         {"store", "load-scene ShopScene\n wait 1"},
@@ -222,7 +234,8 @@ TEST_P(Screens, OfTheMap) {
         {"battle-control", "tap FullControlButton\n wait 1"},
         {"battle-victory", "tap ExitFullControlButton\n wait-for ReturnButton 200\n wait 1"},
         {"battle-large", "tap ReturnButton\n wait-scene ArenaScene\n wait 1\n battle 12\n tap BattleButton\n wait 3"},
-        {"battle-defeat", "tap PauseButton\n tap SurrenderButton\n tap-if Prompt/Ok 1\n wait-for ReturnButton\n wait 1"},
+        {"battle-defeat",
+         "tap PauseButton\n tap SurrenderButton\n tap-if Prompt/Ok 1\n wait-for ReturnButton\n wait 1"},
     });
 }
 

@@ -33,7 +33,8 @@ TEST_F(AllTexts, ThatTheCodeSpellsOutAreListed) {
                                       argument));
     int keys = 0;
     for (const char* folder : {"core", "data", "online", "battle", "building", "progression"}) {
-        for (const fs::directory_entry& file : fs::recursive_directory_iterator(Content.parent_path() / "src" / folder)) {
+        for (const fs::directory_entry& file :
+             fs::recursive_directory_iterator(Content.parent_path() / "src" / folder)) {
             const std::string code = file.path().extension() == ".cpp" ? *Base::Files::Read(file.path()) : "";
             for (std::sregex_iterator match(code.begin(), code.end(), call), end; match != end; ++match, ++keys) {
                 ExpectListed(Base::Json::Parse('"' + match->str(1) + '"')->AsString(), file.path().filename().string());

@@ -15,7 +15,8 @@ Kit::Dialog Frame(Engine::Object& canvas, std::string name, int order) {
 }
 
 Engine::Text& Message(const Kit::Dialog& dialog) {
-    Engine::Text& message = Kit::Value(Kit::Column(dialog.Body, "Room", 0.0f, {0.0f, 8.0f}), "Message", TextKind::Body).SetFontSize(34.0f);
+    Engine::Text& message =
+        Kit::Value(Kit::Column(dialog.Body, "Room", 0.0f, {0.0f, 8.0f}), "Message", TextKind::Body).SetFontSize(34.0f);
     message.SetAlignment(Engine::Anchor::Center).GetObject().Add<Engine::LayoutElement>().SetMinHeight(112.0f);
     return message;
 }

@@ -64,8 +64,9 @@ Vector2 Atlas::WhiteUv() const {
 
 const Atlas::GlyphCell& Atlas::GlyphOf(const Glyph& glyph, float pixelsPerEm, int phase) {
     const auto halfPixels = static_cast<std::uint64_t>(pixelsPerEm * 2.0f);
-    const std::uint64_t key = std::uint64_t{glyph.Index} << 32U | halfPixels << 16U | std::uint64_t{glyph.Thickened} << 15U |
-                              static_cast<std::uint64_t>(glyph.Face) << 8U | static_cast<std::uint64_t>(phase);
+    const std::uint64_t key = std::uint64_t{glyph.Index} << 32U | halfPixels << 16U |
+                              std::uint64_t{glyph.Thickened} << 15U | static_cast<std::uint64_t>(glyph.Face) << 8U |
+                              static_cast<std::uint64_t>(phase);
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
         const GlyphPicture drawn =
