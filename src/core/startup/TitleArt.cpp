@@ -46,13 +46,17 @@ Engine::Object& BuildBackdrop() {
     planet.GetTransform().SetPositionAndRotation({0.0f, -43.0f, 58.0f}, Engine::FromEuler(0.0f, 0.0f, 70.0f));
     planet.GetTransform().SetLocalScale(68.0f);
     planet.Add<Spin>(Vector3(0.0f, 0.8f, 0.0f));
-    planet.Add<Engine::MeshRenderer>(Engine::Mesh::Globe(), Engine::Material::Planet({.Seed = 7, .IceCaps = 0.0f}))
+    AddHomePlanet(planet, toSun, 0.0f, AirScale);
+    return backdrop;
+}
+
+void AddHomePlanet(Engine::Object& planet, Vector3 toSun, float iceCaps, float airScale) {
+    planet.Add<Engine::MeshRenderer>(Engine::Mesh::Globe(), Engine::Material::Planet({.Seed = 7, .IceCaps = iceCaps}))
         .Values.LightSource = toSun;
     Engine::Object& air = planet.AddChild("Air");
-    air.GetTransform().SetLocalScale(AirScale);
-    air.Add<Engine::MeshRenderer>(Engine::Mesh::Globe(), Engine::Material::Atmosphere(Theme::Cyan, AirScale))
+    air.GetTransform().SetLocalScale(airScale);
+    air.Add<Engine::MeshRenderer>(Engine::Mesh::Globe(), Engine::Material::Atmosphere(Theme::Cyan, airScale))
         .Values.LightSource = toSun;
-    return backdrop;
 }
 
 RectTransform& BuildLogo(const RectTransform& parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Vector.h"
+
 namespace Engine {
 class Object;
 class RectTransform;
@@ -12,5 +14,7 @@ namespace Quorvex::TitleArt {
 Engine::Object& BuildBackdrop();
 /// The emblem, the name and the motto, a little above the middle of `parent`.
 Engine::RectTransform& BuildLogo(const Engine::RectTransform& parent);
+/// Makes an object the blue planet of the title and the home screen; its air is `airScale` times as large.
+void AddHomePlanet(Engine::Object& planet, Base::Vector3 toSun, float iceCaps, float airScale);
 
 } // namespace Quorvex::TitleArt

@@ -9,6 +9,7 @@
 #include "building/fleet/preview/StatsUI.h"
 #include "core/display/WideView.h"
 #include "core/navigation/SceneButtons.h"
+#include "core/startup/TitleArt.h"
 #include "core/ui/Kit.h"
 #include "core/ui/Spin.h"
 #include "engine/camera/Camera.h"
@@ -69,12 +70,7 @@ void BuildPlanet(const Engine::Transform& eye) {
                                                  eye.Rotation() * Engine::FromEuler(-12.0f, 0.0f, 16.0f));
     planet.GetTransform().SetLocalScale(120.0f);
     planet.Add<Spin>(Vector3(0.0f, 0.7f, 0.0f));
-    planet.Add<Engine::MeshRenderer>(Engine::Mesh::Globe(), Engine::Material::Planet({.Seed = 7, .IceCaps = 0.2f}))
-        .Values.LightSource = toSun;
-    Object& air = planet.AddChild("Air");
-    air.GetTransform().SetLocalScale(AirScale);
-    air.Add<Engine::MeshRenderer>(Engine::Mesh::Globe(), Engine::Material::Atmosphere(Theme::Cyan, AirScale))
-        .Values.LightSource = toSun;
+    TitleArt::AddHomePlanet(planet, toSun, 0.2f, AirScale);
 }
 
 void BuildSpace() {
