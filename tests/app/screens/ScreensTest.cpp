@@ -1,7 +1,6 @@
 #include "battle/results/BattleResultsScreen.h"
 #include "building/ship/picker/ComponentInfo.h"
-#include "core/loading/SceneLoader.h"
-#include "core/loading/SceneNames.h"
+#include "core/loading/LoadingScreen.h"
 #include "core/localization/Localization.h"
 #include "core/startup/MajorUpdatePanel.h"
 #include "core/ui/Kit.h"
@@ -17,6 +16,8 @@
 #include "tools/drive/Pupil.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/UnlistedTexts.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 
@@ -224,8 +225,7 @@ TEST_P(Screens, OfTheMap) {
                 "tap MapTab\n wait-scene MapScene\n wait 1"},
         {"map-missions", "tap MissionsButton\n wait-scene MissionsScene\n wait 1"},
         {"map-mission-reward", "tap RewardNode#1"},
-        {"map-loading", "", [] { SceneLoader::LoadScene(SceneNames::Arena); }},
-        {"map-arena", "wait-scene ArenaScene\n wait 2"},
+        {"map-arena", "load-scene ArenaScene\n wait 2"},
         {"map-opponent", "tap ArenaBattleButton\n wait-for SkipButton\n wait 1"},
         {"battle-ready", "tap AttackButton\n wait-for BattleButton\n wait 1"},
         {"battle", "tap BattleButton\n wait 6"},
@@ -248,7 +248,29 @@ TEST_P(Screens, OfTheChallenges) {
         {"friends-shop", "tap Next\n tap BuyShipCard\n wait-scene ShipShopScene_Challenge\n wait 1"},
         {"friends-fleet", "tap Buy\n wait-scene FleetEditScene_Challenge\n drag ShipCard#1 60%,50%"},
         {"friends-ship", "tap EditShip\n wait-scene ShipEditScene_Challenge\n wait 1"},
+        {"loading", "", [] { LoadingScreen::Instance->Show(0.0f, [] {}, false); }},
     });
+}
+
+using LayoutCheck = GameTest;
+
+TEST_F(LayoutCheck, NamesEachKindOfFault) {
+    StartWithManagers();
+    const Engine::RectTransform& screen = Kit::Screen("Faulty");
+    const auto addText = [&screen](const char* text, float width) {
+        Kit::Value(screen, "Text").SetText(text).GetRect().Place(Engine::Anchor::Center, {}, {width, 40.0f});
+    };
+    addText("Fits", 200.0f);
+    addText("Far too long", 20.0f);
+    addText("Far too long", 100.0f);
+    addText("\u0E01", 200.0f);
+    Kit::Card(screen, "Card", {}).GetRect().Place(Engine::Anchor::Right, {8.0f, 0.0f}, {100.0f, 100.0f});
+    Game().Step();
+
+    using testing::HasSubstr;
+    EXPECT_THAT(FindLayoutFaults(),
+                testing::ElementsAre(HasSubstr("overflows"), HasSubstr("has shrunk"), HasSubstr("lacks a glyph"),
+                                     HasSubstr("Card is off the screen")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(Views), [](const auto& view) { return view.param.Name; });

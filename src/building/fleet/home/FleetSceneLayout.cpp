@@ -168,9 +168,9 @@ void FleetSceneManager::BuildButtons(RectTransform& screen) {
     // Side by side, so that the rows can be read across.
     const Vector2 size(456.0f, 496.0f);
     _PlayerStats = StatsUI::Build(screen.GetObject(), "PlayerStats", "Your fleet", Theme::OwnSide);
-    _PlayerStats->GetRect().Place(Anchor::Center, {-236, -8}, size);
+    _PlayerStats->GetRect().Place(Anchor::Center, {-227, -8}, size);
     _EnemyStats = StatsUI::Build(screen.GetObject(), "EnemyStats", "Enemy fleet", Theme::EnemySide);
-    _EnemyStats->GetRect().Place(Anchor::Center, {236, -8}, size);
+    _EnemyStats->GetRect().Place(Anchor::Center, {227, -8}, size);
 }
 
 void FleetSceneManager::BuildProgress(RectTransform& screen) {
