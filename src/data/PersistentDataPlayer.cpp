@@ -56,6 +56,10 @@ bool PersistentData::LoadPlayer(const std::string& json, const std::string& json
 
     _damagedRecords = false;
     const auto publicData = std::make_shared<PlayerDataPublic>(*std::move(profile));
+    // Every screen counts on a first fleet.
+    if (publicData->PlayerFleeets.empty()) {
+        publicData->PlayerFleeets.push_back(std::make_shared<FleetConfigurationData>(true));
+    }
     AllPlayerData->PlayerData = *std::move(player);
     AllPlayerData->PlayerDataPublic = publicData;
     AllPlayerData->PlayerQuestData = *std::move(quests);

@@ -61,5 +61,7 @@ void AddGameCommands(CommandTable& table);
 void AddShipCommands(CommandTable& table);
 /// StoreCommands.cpp: the sandbox adverts and store.
 void AddStoreCommands(CommandTable& table);
+/// StressCommands.cpp: the storm, and what the other stress runs measure.
+void AddStressCommands(CommandTable& table);
 
 } // namespace Quorvex::Drive

@@ -29,6 +29,7 @@ public:
     ~DrivenGame();
 
     Application& App() { return *_application; }
+    std::uint64_t Seed() const { return _options.Seed; }
     ErrorWatch& Errors() { return _errors; }
 
     void Step(int frames = 1);
@@ -59,7 +60,7 @@ public:
     void Type(std::string_view text);
     /// Holds the keys down in order, then lets them go.
     void PressKeys(std::span<const Engine::Key> keys);
-    /// Random taps and drags. A quit on the way starts the game again.
+    /// Random taps, drags, scrolling and typing. A quit on the way starts the game again.
     void Monkey(int actions);
 
     /// The frame as the player would see it.

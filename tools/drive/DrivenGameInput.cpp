@@ -18,6 +18,8 @@ constexpr int StillFrames = 3;
 /// Long enough for a list to lose its swing, so that a drag ends where it was taken.
 constexpr float RestBeforeDrop = 0.15f;
 
+constexpr std::array MonkeyWords{"Nova", " ", "ada@example.org", "<b><size=900>{0}%s", "Ёж 星の船", "\"\\'; --"};
+
 } // namespace
 
 std::optional<Vector2> DrivenGame::TryReach(std::string_view target, float limit, std::string& obstacle) {
@@ -181,11 +183,19 @@ void DrivenGame::Monkey(int actions) {
 void DrivenGame::MonkeyAround(Base::Random& random) {
     constexpr float shareAimed = 0.75f;
     constexpr float shareDragged = 0.2f;
+    constexpr float shareScrolled = 0.05f;
     constexpr float dragSeconds = 0.15f;
+    constexpr float mostNotches = 3.0f;
     const auto anywhere = [&] { return Vector2{random.Value(), random.Value()} * Vector2(Engine::Screen::Size()); };
 
+    if (Engine::Input::TextEntry()) {
+        Feed::Text(random.Pick(MonkeyWords));
+    }
     const std::vector<Vector2> controls = Sight::ReachableControls();
     PressAt(!controls.empty() && random.Value() < shareAimed ? random.Pick(controls) : anywhere());
+    if (random.Value() < shareScrolled) {
+        Feed::Wheel(random.Range(-mostNotches, mostNotches));
+    }
     if (random.Value() < shareDragged) {
         GlideTo(anywhere(), dragSeconds);
     }

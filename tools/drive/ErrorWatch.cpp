@@ -16,9 +16,15 @@ void ErrorWatch::Announce(std::string part, bool required) {
     _announcements.push_back({std::move(part), required});
 }
 
+void ErrorWatch::AllowAllButExceptions() {
+    const std::scoped_lock lock(_mutex);
+    _allowsAllButExceptions = true;
+}
+
 void ErrorWatch::Hear(std::string_view line) {
     const std::scoped_lock lock(_mutex);
-    bool announced = false;
+    bool announced =
+        _allowsAllButExceptions && !line.starts_with("Unhandled exception") && !line.starts_with("The backend failed");
     for (Announcement& announcement : _announcements) {
         if (line.find(announcement.Part) != std::string_view::npos) {
             announcement.Outstanding = false;

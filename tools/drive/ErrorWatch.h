@@ -15,6 +15,8 @@ public:
 
     /// From now on an error line that contains `part` passes. With `required`, at least one has to come.
     void Announce(std::string part, bool required);
+    /// From now on every error line passes, but for those of an exception that ended a hook, a routine or a request.
+    void AllowAllButExceptions();
     /// Throws for the error lines since the last check that nobody announced.
     void Check();
     /// Also throws for a required error that never came.
@@ -29,6 +31,7 @@ private:
     void Hear(std::string_view line);
 
     std::mutex _mutex;
+    bool _allowsAllButExceptions = false;
     std::vector<Announcement> _announcements;
     std::vector<std::string> _unannounced;
     Base::Log::Subscription _subscription;

@@ -27,6 +27,8 @@ FaultyBackend& FaultyBackend::Get() {
 void FaultyBackend::Up() {
     _reply.reset();
     _delaySeconds = 0.0f;
+    _servesUnheard = false;
+    _luck.reset();
 }
 
 void FaultyBackend::Down() {
@@ -50,8 +52,48 @@ void FaultyBackend::Slow(float seconds) {
     }
 }
 
+void FaultyBackend::Flaky(std::uint64_t seed) {
+    Up();
+    _luck.emplace(seed);
+}
+
+void FaultyBackend::DrawFault() {
+    enum Fault { NoConnection, Refusal, TimeOut, LostReply, Delay, LongDelay };
+    constexpr int Outcomes = 16;
+
+    Base::Random luck = *_luck;
+    switch (const int fault = luck.Range(0, Outcomes)) {
+    case NoConnection:
+        Down();
+        break;
+    case Refusal:
+        Refuse();
+        break;
+    case TimeOut:
+    case LostReply:
+        Slow(TimeoutSeconds);
+        _servesUnheard = fault == LostReply;
+        break;
+    case Delay:
+        Slow(luck.Value());
+        break;
+    case LongDelay:
+        Slow(luck.Range(1.0f, TimeoutSeconds));
+        break;
+    default:
+        Up();
+    }
+    _luck = luck;
+}
+
 void FaultyBackend::Send(Protocol::WireRequest request, ReplyHandler onReply) {
     Requests.push_back(request);
+    if (_luck) {
+        DrawFault();
+    }
+    if (_servesUnheard) {
+        _backend.Send(request, [](const Protocol::WireReply&) {});
+    }
     if (_reply) {
         RunAfter(_delaySeconds, [reply = *_reply, onReply] { onReply(reply); });
     } else if (_delaySeconds > 0.0f) {

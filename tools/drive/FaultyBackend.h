@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Random.h"
 #include "protocol/Transport.h"
 
 #include <optional>
@@ -26,6 +27,9 @@ public:
     void AnswerWith(Protocol::WireReply reply);
     /// Every request is held up first. One that is held for the client's whole time-out is lost.
     void Slow(float seconds);
+    /// Most requests pass. The others meet one of the faults above, or are served and lose their reply.
+    void Flaky(std::uint64_t seed);
+    bool IsFlaky() const { return _luck.has_value(); }
 
     void Send(Protocol::WireRequest request, ReplyHandler onReply) override;
 
@@ -33,9 +37,14 @@ public:
     std::vector<Protocol::WireRequest> Requests;
 
 private:
+    void DrawFault();
+
     Protocol::Transport& _backend;
     std::optional<Protocol::WireReply> _reply;
     float _delaySeconds = 0.0f;
+    /// The request reaches the backend although `_reply` answers it.
+    bool _servesUnheard = false;
+    std::optional<Base::Random> _luck;
 };
 
 } // namespace Quorvex::Drive

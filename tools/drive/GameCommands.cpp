@@ -129,6 +129,7 @@ void SetJourneyProgress(const Call& call) {
 void AddGameCommands(CommandTable& table) {
     AddShipCommands(table);
     AddStoreCommands(table);
+    AddStressCommands(table);
     table.Add("capture-opponent NAME", "sets a variable to the next opponent's name and ship ids", CaptureOpponent);
     table.Add("capture-belongings NAME", "sets a variable to a digest of the player's ships, research and money",
               CaptureBelongings);

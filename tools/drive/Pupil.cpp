@@ -91,10 +91,16 @@ std::string Pupil::ReadHint() {
 }
 
 void Pupil::FollowHint(DrivenGame& game) {
+    if (!TryFollowHint(game)) {
+        throw Failure("no hint shows");
+    }
+}
+
+bool Pupil::TryFollowHint(DrivenGame& game) {
     game.Wait(SecondsToRead);
     const TutorialCallout* callout = ShownCallout();
     if (callout == nullptr) {
-        throw Failure("no hint shows");
+        return false;
     }
     if (const auto* hand = callout->Shown().GetInChildren<TutorialDragAnimation>()) {
         game.Drag(PointOf(*hand->StartPoint), PointOf(*hand->EndPoint));
@@ -103,6 +109,7 @@ void Pupil::FollowHint(DrivenGame& game) {
     } else {
         game.Tap(PointOf(callout->Frame().GetTransform()));
     }
+    return true;
 }
 
 std::string Pupil::AwaitHint(DrivenGame& game) {

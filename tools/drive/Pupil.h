@@ -14,6 +14,8 @@ namespace Pupil {
 std::string ReadHint();
 /// Does what that hint shows: drags as its hand does, or else taps its button, or else taps inside its frame.
 void FollowHint(DrivenGame& game);
+/// False, and no failure, when no hint shows.
+bool TryFollowHint(DrivenGame& game);
 /// Sits through what lies between two hints, such as a battle and the popups after it, and reads the next.
 std::string AwaitHint(DrivenGame& game);
 

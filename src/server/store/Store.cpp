@@ -2,6 +2,8 @@
 
 #include "server/store/Migrations.h"
 
+#include <SQLiteCpp/Exception.h>
+
 namespace Quorvex::Server {
 
 namespace {
@@ -15,8 +17,11 @@ std::string PrepareFile(const std::filesystem::path& folder) {
 
 } // namespace
 
-Store::Store(const std::filesystem::path& folder) : Database(PrepareFile(folder)) {
+Store::Store(const std::filesystem::path& folder) try : Database(PrepareFile(folder)) {
     Migrate(Database);
+} catch (const SQLite::Exception& error) {
+    throw std::runtime_error(
+        fmt::format("The database {} cannot be opened: {}.", (folder / FileName).string(), error.what()));
 }
 
 } // namespace Quorvex::Server

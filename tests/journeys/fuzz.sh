@@ -1,0 +1,6 @@
+# shellcheck shell=bash
+# A moment of each fuzz target, so that they stay in working order.
+
+quorvex-fuzz saves --inputs 100
+quorvex-fuzz replays --inputs 100
+quorvex-fuzz requests --inputs 1000
