@@ -120,5 +120,16 @@ TEST_P(DamagedFiles, OfAnOnlinePlayer) {
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles, testing::Values(Damage::CutShort, Damage::Scrambled),
                          [](const auto& test) { return test.param == Damage::CutShort ? "CutShort" : "Scrambled"; });
 
+using OddSaves = GameTest;
+
+TEST_F(OddSaves, APlayerWithoutAFleetGetsAnEmptyOne) {
+    Drive::BecomeVeteran(Start());
+    AllPlayerData& records = *PersistentData::Instance->AllPlayerData;
+    records.PlayerDataPublic->PlayerFleeets.clear();
+    ASSERT_TRUE(PersistentData::Instance->LoadPlayer(records.PlayerData.GetPlayerDataJson(),
+                                                     records.GetPlayerPublicDataJson()));
+    Play("load-scene FleetScene\n tap EditFleet\n wait-for ShipCard");
+}
+
 } // namespace
 } // namespace Quorvex

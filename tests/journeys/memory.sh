@@ -1,10 +1,10 @@
 # shellcheck shell=bash
 # Battle after battle from the home screen leaves the heap no larger. BATTLES says how many; with DRAW set, each is also
-# drawn. The first half fills the caches of models and sounds, and the fleets differ in size, so the least of the
-# second half is held against the most of the first.
+# drawn. A hull or a sound that is met for the first time adds a step to the caches, whereas a leak grows with every
+# battle, so the measure is the median growth in the second half.
 
-battles=${BATTLES:-8}
-slack_kilobytes=256
+battles=${BATTLES:-12}
+most_growth_kilobytes=32
 
 cat >battle.journey <<END
 player energy=20
@@ -19,19 +19,19 @@ tap ReturnButton
 wait-scene FleetScene
 wait 3
 tap-if LevelUpContinue
-tap-if ClaimLoginReward
 tap-if CollectEnergyGift
 print-memory
 END
 
 play player --size 640x360 - >kilobytes <<END
-frame-rate 15
 veteran level=12
+frame-rate 15
 fleet 12 4 Paladin Trident Trident
 repeat $battles include battle.journey
 END
 
 echo "Kilobytes in use after each battle: $(paste -s -d' ' kilobytes)"
-early=$(head -n $((battles / 2)) kilobytes | sort -n | tail -n 1)
-late=$(tail -n $((battles / 4)) kilobytes | sort -n | head -n 1)
-((late <= early + slack_kilobytes))
+growth=$(tail -n $((battles / 2)) kilobytes | awk 'NR > 1 { print $1 - before } { before = $1 }' | sort -n |
+    sed -n "$((battles / 4))p")
+echo "Median growth: $growth"
+((growth <= most_growth_kilobytes))
