@@ -6,6 +6,7 @@
 #include "core/navigation/NavigationBar.h"
 #include "core/ui/Kit.h"
 #include "data/PersistentData.h"
+#include "engine/ui/Canvas.h"
 #include "online/profile/ProfileAndSettingsScreen.h"
 #include "online/social/AvatarUI.h"
 #include "progression/rewards/LevelUpScreen.h"
@@ -94,6 +95,8 @@ PlayerHud PlayerHud::Build() {
 
     BuildCounters(bar.Right.GetObject(), true);
     ThemedButton& settings = Kit::IconButton(bar.Right, "Settings", "settings", ButtonStyle::Quiet);
+    // Between the tutorial's hints and the popups: a new player can always reach the sound and the language.
+    settings.GetObject().Add<Engine::Canvas>().SetSortOrder(Theme::Order::Popup - 1);
     BuildPopups(canvas.GetObject());
 
     auto& screen = ProfileAndSettingsScreen::Build(canvas.GetObject());

@@ -12,7 +12,7 @@ using Engine::Object;
 using Engine::RectTransform;
 
 HintKit::HintKit()
-    : _canvas(Kit::Screen("Hints", Theme::Order::Popup - 1)), _scene(_canvas.Add<TutorialFleetScene>()) {}
+    : _canvas(Kit::Screen("Hints", Theme::Order::Popup - 2)), _scene(_canvas.Add<TutorialFleetScene>()) {}
 
 RectTransform& HintKit::Control(std::string_view name) const {
     for (const Object* root : _canvas.GetObject().GetScene().Roots()) {
