@@ -95,9 +95,11 @@ void BuildGaugesAndSave(const HintKit& kit, TutorialDisabler& disabler) {
     TutorialHighlight& frame = HintKit::Frame(gauges, &kit.Control("Gauges"), Shade::Blocking);
     const TutorialCallout& callout =
         TutorialCallout::Build(frame, Anchor::Left, "Keep power and mass within their rings, or the ship cannot fly.");
-    ThemedButton& next = Kit::Button(callout.Bubble().SetWidth(880.0f), "HintNext", "Next");
+    ThemedButton& next = Kit::Button(callout.Bubble().SetWidth(880.0f), "HintNext", "Next", ButtonStyle::Primary);
     next.GetRect().SetSize({184.0f, Theme::SmallControl});
     HintKit::SwitchOn(next.OnClick, gauges, save);
+    // Every hint so far went on at a tap in its frame.
+    HintKit::SwitchOn(HintKit::CatchClick(frame), gauges, save);
 
     TutorialCallout::Build(HintKit::Frame(save, &kit.Control("Save"), Shade::Blocking), Anchor::Left,
                            "Save the ship to keep what you have fitted.");
