@@ -4,6 +4,7 @@
 #include "core/loading/SceneLoader.h"
 #include "core/quality/QualityManager.h"
 #include "core/startup/LoadingBar.h"
+#include "core/startup/SplashSceneManager.h"
 
 namespace Quorvex {
 
@@ -18,7 +19,8 @@ void InitializationController::Init() {
 
 void InitializationController::OnConnected() {
     QualityManager::Instance->LoadSettings();
-    if (QualityManager::Instance->HasSettings()) {
+    // The benchmark needs the splash screen. A failed account deletion gets here later, with the settings wiped.
+    if (QualityManager::Instance->HasSettings() || !SplashSceneManager::Instance) {
         SetStatus(LoadingCheckEnum::Benchmark, LoadingChecklistState::Finished);
     } else {
         SceneLoader::LoadScene(SceneNames::Benchmark, false, Engine::LoadMode::Additive);
