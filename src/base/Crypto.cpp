@@ -1,6 +1,5 @@
 #include "base/Crypto.h"
 
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -54,10 +53,6 @@ std::string Pbkdf2Sha1(std::string_view passPhrase, std::string_view salt, int i
     Check(PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), SizeOf(passPhrase), In(salt), SizeOf(salt), iterations, SizeOf(key),
                                  Out(key)) == 1);
     return key;
-}
-
-bool SecretsEqual(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && CRYPTO_memcmp(In(a), In(b), a.size()) == 0;
 }
 
 } // namespace Base::Crypto

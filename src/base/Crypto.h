@@ -12,7 +12,5 @@ std::string Sha256(std::string_view bytes);
 std::string HmacSha256(std::string_view key, std::string_view bytes);
 /// PBKDF2 (RFC 2898) with HMAC-SHA1.
 std::string Pbkdf2Sha1(std::string_view passPhrase, std::string_view salt, int iterations, std::size_t keySize);
-/// Takes the same time wherever two secrets of one length differ.
-bool SecretsEqual(std::string_view a, std::string_view b);
 
 } // namespace Base::Crypto

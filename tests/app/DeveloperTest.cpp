@@ -4,7 +4,11 @@
 #include "core/GameLinks.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
+#include "data/PrefsManager.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "online/backend/PlayfabManager.h"
+#include "online/settings/SettingsScreenManager.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +63,17 @@ TEST_F(Developer, CheatsChangeTheRealPlayer) {
     Play("tap OpenConsole\n tap IncreaseLevel\n wait-login");
     EXPECT_EQ(data.AllPlayerData->PlayerData.Experience,
               ClampedRow(data.DataHolder.LevelExperience, level + 1).Experience);
+}
+
+TEST_F(Developer, DeletingAllDataEndsThePlayerAndARestartIsAskedFor) {
+    Options.Developer = true;
+    Start();
+    Play("veteran\n tap OpenConsole\n tap DeleteAllData\n tap Prompt/Ok\n wait 1");
+    EXPECT_EQ(PrefsManager::GetLanguage(), "");
+    EXPECT_FALSE(PlayfabManager::Instance->LoggedIn);
+
+    SettingsScreenManager::RestartAndroid();
+    EXPECT_TRUE(Engine::World::Current().WantsRestart());
 }
 
 } // namespace

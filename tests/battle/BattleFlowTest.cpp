@@ -2,6 +2,7 @@
 #include "battle/modes/BattleArenaSceneManager.h"
 #include "battle/modes/BattleMissionSceneManager.h"
 #include "battle/modes/BattleRewards.h"
+#include "battle/modes/BattleSingleSceneManager.h"
 #include "battle/results/BattleResultsScreen.h"
 #include "battle/results/FinishPanels.h"
 #include "core/ui/Kit.h"
@@ -230,6 +231,20 @@ TEST_F(BattleFlow, StoredResultsPayAndShowTheFirstThreeAndAreAllForgotten) {
     Drain();
     EXPECT_EQ(Player().Coins, coins + 7);
     EXPECT_TRUE(Data().BattleResults.empty());
+}
+
+using IdleBattle = GameTest;
+
+TEST_F(IdleBattle, NeitherEndsNorLeavesItsScene) {
+    StartEmpty();
+    BattleSceneManager& battle = Engine::Object::Create("Battle").Add<BattleSingleSceneManager>();
+    const Engine::Ref<BattleSceneManager> alive = battle;
+    battle.InstantiateWorld();
+    battle.GameOver({});
+    battle.ReturnToMainScreen();
+    Game().Wait(1.0f);
+    ASSERT_TRUE(alive);
+    EXPECT_FALSE(battle.IsGameOver);
 }
 
 } // namespace

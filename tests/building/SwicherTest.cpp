@@ -57,6 +57,12 @@ TEST_F(SwicherTest, SlidesOneStepAtATimeAndStopsAtTheEnds) {
     carousel.PreviousShip();
     Game().Wait(0.5f);
     EXPECT_EQ(carousel.Calls, "slot in 100 out -1 ship in 0 out 110 ");
+
+    for (SwichComponent* item : PersonalUtility::FindComponentsInScene<SwichComponent>()) {
+        item->GetTransform().SetPosition({7, 0, 0});
+        item->SetCenterPosition();
+        EXPECT_EQ(item->GetTransform().Position().x, item->GetObject().Name() == "World" ? 0.0f : 100.0f);
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "battle/cameras/ScreenshotCamera.h"
+#include "core/display/ScreenShotTaker.h"
 #include "core/framework/ISingleton.h"
 #include "core/framework/ObjectPool.h"
 #include "core/framework/PersistentSceneSingleton.h"
 #include "core/framework/Popup.h"
 #include "core/framework/SingletonExecutionManager.h"
+#include "core/startup/DataLoader.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +105,30 @@ TEST_F(Framework, TheUpwardSearchStopsAtItsLimit) {
     const Object& child = parent.AddChild("Child");
     EXPECT_EQ(PersonalUtility::FindComponentInHierarchyBottomUp<Marker>(child, 1), nullptr);
     EXPECT_EQ(PersonalUtility::FindComponentInHierarchyBottomUp<Marker>(child, 2), &marker);
+}
+
+TEST_F(Framework, MarkersAreFoundDownwardsAndAPictureRigOutlivesItsScene) {
+    Load([] {
+        Object::Create("Data").Add<DataLoader>();
+        Object& rig = Object::Create("Rig").Add<ScreenShotTaker>().GetObject();
+        rig.AddChild("Arm").AddChild("Near").Add<ScreenshotCamera>();
+        rig.AddChild("Far").Add<ScreenshotCamera>();
+    });
+    EXPECT_NE(PersonalUtility::FindComponentInScene<DataLoader>(), nullptr);
+    _world.Step(0.1f);
+    Load([] {});
+
+    ASSERT_TRUE(ScreenShotTaker::Instance);
+    const auto cameras =
+        PersonalUtility::FindComponentsInHierarchyTopDown<ScreenshotCamera>(ScreenShotTaker::Instance->GetObject());
+    ASSERT_EQ(cameras.size(), 2U);
+    EXPECT_EQ(cameras.front()->GetObject().Name(), "Near");
+}
+
+TEST_F(Framework, ARangeIncludesBothEnds) {
+    for (const auto& [value, inside] : {std::pair{3.0f, false}, {3.5f, true}, {5.0f, true}, {5.1f, false}}) {
+        EXPECT_EQ(PersonalUtility::InRange(value, 4.0f, 0.5f, 1.0f), inside) << value;
+    }
 }
 
 } // namespace

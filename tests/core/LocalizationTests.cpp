@@ -3,6 +3,8 @@
 #include "core/localization/LanguageScreen.h"
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationAndFontChangerComponent.h"
+#include "core/localization/LocalizationChanger.h"
+#include "core/localization/LocalizationComponent.h"
 #include "core/localization/LocalizationTable.h"
 #include "core/localization/ScrollText.h"
 #include "core/ui/Kit.h"
@@ -104,6 +106,19 @@ TEST_F(Languages, AChoiceFromTheListOrTheKeyboardIsKeptForTheNextStart) {
     Play("tap Français");
     StartWithManagers();
     EXPECT_EQ(Localization::LanguageKey(), "FR");
+}
+
+TEST_F(Languages, AnAuthoredKeyHoldsOverTheChangersOwnAndOnlyJapaneseHasAFont) {
+    Engine::Text& text = Kit::Box(Kit::Screen("Screen"), "Text").Add<Engine::Text>();
+    const auto& authored = text.GetObject().Add<LocalizationComponent>("Fire");
+    auto& changer = text.GetObject().Add<LocalizationAndFontChangerComponent>("Water");
+    Localization::SetLanguage("DE");
+    EXPECT_EQ(text.GetText(), "Feuer aus allen Rohren");
+    changer.ChangeKey("Earth");
+    EXPECT_EQ(authored.Key, "Earth");
+
+    EXPECT_EQ(LocalizationChanger::Instance->GetFont("JP"), Engine::Font::Japanese);
+    EXPECT_EQ(LocalizationChanger::Instance->GetFont("DE"), std::nullopt);
 }
 
 } // namespace

@@ -50,6 +50,10 @@ TEST_F(SceneHelpers, ADoorAnimationCanDriveTheOverlayAndAFallbackMovesOnByItself
     door.AnimationCallback_StartLoadingFinish();
     Game().Wait(1.0f);
     EXPECT_EQ(actions, 1);
+    const Engine::Object& spinner = *LoadingScreen::Instance->GetObject().FindDescendant("Spinner");
+    EXPECT_TRUE(spinner.IsActive());
+    door.AnimationCallback_DeactivateElements();
+    EXPECT_FALSE(spinner.IsActive());
     door.AnimationCallback_DeactivateLoading();
     EXPECT_FALSE(LoadingScreen::Instance->IsLive());
 

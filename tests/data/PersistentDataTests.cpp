@@ -194,5 +194,25 @@ TEST_F(RunState, PreferencesAreSavedAtOnceAndGoWithThePlayer) {
     EXPECT_FALSE(Folder().Exists("/tmpData.dat"));
 }
 
+TEST_F(RunState, FlagsThatNoScreenUsesKeepTheirStoredKeys) {
+    using Prefs = PrefsManager;
+    const std::tuple<const char*, bool (*)(), void (*)(bool)> flags[] = {
+        {"ArmorMinigame", Prefs::GetArmorRepairTutorial, Prefs::SetArmorRepairTutorial},
+        {"WeldingMinigame", Prefs::GetWeldingTutorial, Prefs::SetWeldingTutorial},
+        {"ConnectTheWires", Prefs::GetWiresTutorial, Prefs::SetWiresTutorial},
+        {"AutoBattle", Prefs::GetAutoBattle, Prefs::SetAutoBattle},
+        {"InitPurchases", Prefs::GetInitPurchases, Prefs::SetInitPurchases},
+        {"LinkedAppleAccount", Prefs::GetLinkedAppleAcc, Prefs::SetLinkedAppleAcc},
+        {"MongoDBInitialData", Prefs::GetInitialMongoDBData, Prefs::SetInitialMongoDBData},
+        {"NewYearPromotionPopup", Prefs::GetNewYearPromotion, Prefs::SetNewYearPromotion},
+        {"LocalSaveLoaded", Prefs::GetLocalSaveLoaded, Prefs::SetLocalSaveLoaded}};
+    for (const auto& [key, get, set] : flags) {
+        EXPECT_FALSE(get()) << key;
+        set(true);
+        EXPECT_TRUE(get()) << key;
+        EXPECT_EQ(Platform::Preferences(Folder().Path()).GetInt(key), 1) << key;
+    }
+}
+
 } // namespace
 } // namespace Quorvex

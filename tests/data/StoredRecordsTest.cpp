@@ -45,6 +45,10 @@ TEST(StoredRecords, QuestsAreListedOnceAndDailyOnesApart) {
     quests.Remove_ActiveDailyQuests({"Fly"});
     quests.Remove_ActiveQuests({"win"});
     quests.AddCompletedQuest({"Win", 1, 1, true});
+    quests.AddCompletedQuest({"Fly", 2, 2, true});
+    quests.AddCompletedQuest({"Win", 5, 5, false});
+    quests.Remove_CompletedDailyQuestsData({"Fly"});
+    quests.Remove_CompletedQuestsData({"Win"});
 
     EXPECT_TRUE(quests.IsQuestCompleted({"Win", 0, 0, true}));
     EXPECT_FALSE(quests.IsQuestCompleted({"Win", 0, 0, false}));

@@ -235,5 +235,13 @@ TEST_F(ChallengeResearch, NextFitsTheHullsWithWhatIsLeftAndStripsWhatWasSold) {
     EXPECT_THAT(hulls.back()->ComponentIDs(), testing::Not(testing::Contains(AutocannonII)));
 }
 
+TEST_F(Research, ALineSpansTwoAnchoredPositions) {
+    UILine& line = UILine::Build(Kit::Box(Kit::Screen("Screen"), "Line").GetObject());
+    line.SetScreenPoints({10, 20}, {10, 70});
+    const Engine::Object& stroke = *line.GetObject().FindDescendant("Stroke");
+    EXPECT_FLOAT_EQ(stroke.Get<Engine::RectTransform>()->Width(), 50.0f);
+    EXPECT_NEAR(stroke.GetTransform().EulerAngles().z, 90.0f, 0.01f);
+}
+
 } // namespace
 } // namespace Quorvex

@@ -125,5 +125,35 @@ TEST_F(PathfindingTest, TheTestMoverShuttlesBetweenItsTwoPlaces) {
     EXPECT_LT(mover.Agent->GetTransform().Position().x, -1.5f);
 }
 
+TEST_F(PathfindingTest, PlanningAloneInMidFlightHaltsTheAgentUntilItIsStarted) {
+    AStarAgent& agent = Agent({-4, 0, 0}, 5.0f);
+    agent.Pathfinding({4, 0, 0});
+    Run(0.1f);
+    const Vector3 halt = agent.GetTransform().Position();
+    EXPECT_EQ(agent.Pathfinding({-4, 2, 0}, true), AStarAgentStatus::Finished);
+    Run(1.0f);
+    EXPECT_EQ(agent.GetTransform().Position(), halt);
+
+    agent.StartMoving();
+    Run(1.0f);
+    EXPECT_TRUE(Engine::Near(agent.GetTransform().Position(), {-4, 2, 0}));
+}
+
+TEST_F(PathfindingTest, AnEvictedAgentTriesAgainUntilItsGoalIsFree) {
+    AStarAgent& agent = Agent({-3, 0, 0}, 5.0f);
+    agent.Pathfinding({3, 0, 0});
+    AStarAgent& squatter = Agent({3, 0, 0}, 1.0f);
+    squatter.SetStationaryPoint();
+    agent.RePath();
+    const Vector3 halt = agent.GetTransform().Position();
+    Run(1.0f);
+    EXPECT_EQ(agent.GetTransform().Position(), halt);
+
+    squatter.GetObject().DestroyNow();
+    Run(2.0f);
+    EXPECT_EQ(agent.Status, AStarAgentStatus::Finished);
+    EXPECT_TRUE(Engine::Near(agent.GetTransform().Position(), {3, 0, 0}));
+}
+
 } // namespace
 } // namespace Quorvex::Pathfinding3D

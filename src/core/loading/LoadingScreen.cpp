@@ -12,7 +12,16 @@
 namespace Quorvex {
 
 namespace {
+
 constexpr float AutoCloseSeconds = 6.0f;
+
+Engine::Routine Coroutine_AutoClose(Engine::Ref<LoadingScreen> screen) {
+    co_await Engine::Seconds(AutoCloseSeconds);
+    if (screen) {
+        screen->Close();
+    }
+}
+
 } // namespace
 
 void LoadingScreen::Show(float minActiveTime, std::function<void()> onAnimationFinish, bool autoClose) {
@@ -120,8 +129,7 @@ void LoadingScreen::StartCloseWaiter() {
 
 void LoadingScreen::StartAutoClose() {
     _autoClose.Stop();
-    _autoClose =
-        PersonalUtility::Delay(Engine::Guarded(this, [this] { Close(); }), AutoCloseSeconds, *PersistentData::Instance);
+    _autoClose = PersistentData::Instance->StartRoutine(Coroutine_AutoClose(*this));
 }
 
 void LoadingScreen::OnCloseScreen() {

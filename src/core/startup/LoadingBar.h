@@ -16,7 +16,6 @@ public:
 
     /// From 0 to 1.
     void UpdateProgress(float value) { _targetProgress = value; }
-    float TargetProgress() const { return _targetProgress; }
 
 private:
     void OnCreate() override;

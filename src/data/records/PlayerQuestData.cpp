@@ -17,7 +17,7 @@ void QuestSaveData::Fields(Base::JsonFields& fields) {
 }
 
 void PlayerQuestData::AddCompletedQuest(const QuestSaveData& quest) {
-    Add(quest.IsDaily ? CompletedDailyQuestsData : CompletedQuestsData, quest);
+    quest.IsDaily ? Add_CompletedDailyQuestsData(quest) : Add_CompletedQuestsData(quest);
 }
 
 bool PlayerQuestData::IsQuestCompleted(const QuestSaveData& quest) const {

@@ -197,10 +197,6 @@ void Renderer::SetCanvasPainter(CanvasPainter* painter) {
     _pipeline->Painter = painter;
 }
 
-Gl::Device& Renderer::GetDevice() {
-    return _pipeline->Device;
-}
-
 void Renderer::DrawFrame(Vector2Int size) {
     _pipeline->DrawFrame(size);
 }

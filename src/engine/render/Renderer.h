@@ -10,10 +10,6 @@ namespace Engine {
 class CanvasPainter;
 class RenderTexture;
 
-namespace Gl {
-class Device;
-}
-
 /// Draws the current world: every enabled camera in order, then the overlay canvases. It only reads the world, so a
 /// frame that is not drawn changes nothing, and it may outlive one world and draw the next.
 ///
@@ -27,7 +23,6 @@ public:
 
     /// The painter must stay alive while frames are drawn; none draws no canvases.
     void SetCanvasPainter(CanvasPainter* painter);
-    Gl::Device& GetDevice();
 
     /// Draws into the default framebuffer, which is `size` pixels large. The caller swaps.
     void DrawFrame(Base::Vector2Int size);

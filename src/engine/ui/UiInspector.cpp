@@ -160,10 +160,6 @@ std::vector<Item> Visible() {
     return items;
 }
 
-std::optional<Item> Inspect(Object& object) {
-    return DescribeObject(Snapshot(), object, ControlKindOf(object).value_or(Kind::OtherControl));
-}
-
 std::vector<Item> FindByName(std::string_view name) {
     const GraphicList& graphics = Snapshot();
     std::vector<Item> items;

@@ -28,9 +28,7 @@ struct Item {
 /// The texts and controls that are on the screen and not faded out, in drawing order.
 std::vector<Item> Visible();
 
-/// Any object that has a visible graphic on or under it.
-std::optional<Item> Inspect(Object& object);
-/// `Inspect` for each visible object of this name, in drawing order.
+/// Each object of this name that has a visible graphic on or under it, in drawing order.
 std::vector<Item> FindByName(std::string_view name);
 
 } // namespace Engine::UiInspector

@@ -75,6 +75,9 @@ AStarAgentStatus AStarAgent::Pathfinding(Vector3 goal, bool supressMovement) {
     }
     ReconstructPath(records);
     if (supressMovement) {
+        // A flight under way counts along the path that has just been replaced.
+        StopAllRoutines();
+        _currentPathIndex = -1;
         return Status = AStarAgentStatus::Finished;
     }
     StartMoving();

@@ -24,7 +24,7 @@ struct PointData {
 /// will pass, and follows the path. A faster agent can take a claim from it; it then plans again.
 class AStarAgent : public Engine::Component {
 public:
-    /// Unless `supressMovement`, a path that is found is followed at once.
+    /// A path that is found is followed at once; with `supressMovement` the agent waits for `StartMoving` instead.
     AStarAgentStatus Pathfinding(Vector3 goal, bool supressMovement = false);
     void StartMoving();
     /// Stands still, and tries five times a second for a new path to the same goal.

@@ -11,7 +11,8 @@ class WorldPathfindingManager : public SceneSingleton<WorldPathfindingManager> {
 public:
     /// Lays the grid and marks the points whose cells overlap a collider. The scene that needs it calls this.
     void InitializeGrid();
-    Point& At(Vector3Int coords) { return Grid[IndexOf(coords)]; }
+    /// Throws while the grid is not laid.
+    Point& At(Vector3Int coords) { return Grid.at(IndexOf(coords)); }
     std::size_t IndexOf(Vector3Int coords) const;
 
     /// Both faces of the box count as inside.

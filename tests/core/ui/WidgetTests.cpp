@@ -122,6 +122,13 @@ TEST_F(WidgetTest, SwitchesAnnounceTheirStartOptionAndFlipOnATap) {
 
     Play("tap Sound\n tap View\n tap View");
     EXPECT_THAT(heard, ElementsAre("on", "flat at once", "off", "deep", "flat"));
+
+    heard.clear();
+    view.GetObject().Add<ScrollViewLimitScrollDirection>();
+    view.ActivateFirstOptionInstant();
+    view.ActivateSecondOptionInstant();
+    Play("tap View");
+    EXPECT_THAT(heard, ElementsAre("flat at once", "flat"));
 }
 
 TEST_F(WidgetTest, OneTabAndOneDotAreLitAtATime) {

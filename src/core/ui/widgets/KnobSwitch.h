@@ -15,9 +15,6 @@ namespace Quorvex {
 class KnobSwitch : public Engine::Component {
 public:
     Engine::RectTransform& GetRect() const { return Engine::RectOf(*this); }
-    bool IsFirstOption() const { return _firstPointActive; }
-    /// The option that it activates when it starts.
-    void SetStartOption(bool first) { _firstPointActive = first; }
 
     Engine::Event<> OnFirstOption;
     Engine::Event<> OnSecondOption;

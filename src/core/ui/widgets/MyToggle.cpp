@@ -37,10 +37,4 @@ void MyToggle::DeactivateSecondOption() {
     _Option2Text->Color = _InactiveColor;
 }
 
-MyToggle& MyToggle::MakeNeutral() {
-    _SecondOptionHandleColor = _FirstOptionHandleColor;
-    _CheckMark->DestroyNow();
-    return *this;
-}
-
 } // namespace Quorvex

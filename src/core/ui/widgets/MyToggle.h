@@ -17,9 +17,6 @@ public:
     void DeactivateFirstOption();
     void DeactivateSecondOption();
 
-    /// For two options of equal standing, such as 30 and 60: one knob colour and no check mark.
-    MyToggle& MakeNeutral();
-
 private:
     void OnStart() override { _firstPointActive ? ActivateFirstOption(true) : ActivateSecondOption(true); }
     void Flip() { _firstPointActive ? ActivateSecondOption(false) : ActivateFirstOption(false); }
