@@ -35,6 +35,15 @@ Base::Result<Record> ReadOrKeep(const std::string& json, const Record& current) 
     return json.empty() ? Base::Result<Record>(current) : Base::FromJsonText<Record>(json);
 }
 
+/// Every screen counts on a first fleet, and on a level that it can count up or down from.
+void MakePlayable(PlayerDataPublic& profile) {
+    constexpr int FarBeyondAnyLevel = 10000;
+    profile.Level = std::clamp(profile.Level, 1, FarBeyondAnyLevel);
+    if (profile.PlayerFleeets.empty()) {
+        profile.PlayerFleeets.push_back(std::make_shared<FleetConfigurationData>(true));
+    }
+}
+
 void SetLoadingStatus(LoadingChecklistState state) {
     InitializationController::Instance->SetStatus(LoadingCheckEnum::PlayerLoading, state);
 }
@@ -56,10 +65,7 @@ bool PersistentData::LoadPlayer(const std::string& json, const std::string& json
 
     _damagedRecords = false;
     const auto publicData = std::make_shared<PlayerDataPublic>(*std::move(profile));
-    // Every screen counts on a first fleet.
-    if (publicData->PlayerFleeets.empty()) {
-        publicData->PlayerFleeets.push_back(std::make_shared<FleetConfigurationData>(true));
-    }
+    MakePlayable(*publicData);
     AllPlayerData->PlayerData = *std::move(player);
     AllPlayerData->PlayerDataPublic = publicData;
     AllPlayerData->PlayerQuestData = *std::move(quests);

@@ -122,12 +122,14 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles, testing::Values(Damage::CutShort, 
 
 using OddSaves = GameTest;
 
-TEST_F(OddSaves, APlayerWithoutAFleetGetsAnEmptyOne) {
+TEST_F(OddSaves, APlayerWithoutAFleetOrALevelCanPlay) {
     Drive::BecomeVeteran(Start());
     AllPlayerData& records = *PersistentData::Instance->AllPlayerData;
     records.PlayerDataPublic->PlayerFleeets.clear();
+    records.PlayerDataPublic->Level = std::numeric_limits<int>::min();
     ASSERT_TRUE(PersistentData::Instance->LoadPlayer(records.PlayerData.GetPlayerDataJson(),
                                                      records.GetPlayerPublicDataJson()));
+    EXPECT_EQ(records.PlayerDataPublic->Level, 1);
     Play("load-scene FleetScene\n tap EditFleet\n wait-for ShipCard");
 }
 
