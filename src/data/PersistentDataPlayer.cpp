@@ -35,10 +35,27 @@ Base::Result<Record> ReadOrKeep(const std::string& json, const Record& current) 
     return json.empty() ? Base::Result<Record>(current) : Base::FromJsonText<Record>(json);
 }
 
-/// Every screen counts on a first fleet, and on a level that it can count up or down from.
-void MakePlayable(PlayerDataPublic& profile) {
-    constexpr int FarBeyondAnyLevel = 10000;
-    profile.Level = std::clamp(profile.Level, 1, FarBeyondAnyLevel);
+/// Every screen counts on a first fleet, and on progress that it can count up or down from.
+void MakePlayable(AllPlayerData& records) {
+    const auto bound = [](int& figure, int least) {
+        constexpr int Most = 1'000'000'000;
+        figure = std::clamp(figure, least, Most);
+    };
+    PlayerDataPublic& profile = *records.PlayerDataPublic;
+    bound(profile.Level, 1);
+    bound(records.PlayerData.Experience, 0);
+    bound(records.PlayerData.ProgressLevel, 0);
+    PlayerQuestData& quests = records.PlayerQuestData;
+    bound(quests.UpdateCount, 0);
+    for (auto* list : {&quests.ActiveQuests, &quests.ActiveDailyQuests}) {
+        for (QuestSaveData& quest : *list) {
+            bound(quest.Total, 0);
+            bound(quest.CompletionValue, 0);
+        }
+    }
+    for (JourneySaveData& journey : records.JourneySaveDatas) {
+        bound(journey.ElementsCompleted, 0);
+    }
     if (profile.PlayerFleeets.empty()) {
         profile.PlayerFleeets.push_back(std::make_shared<FleetConfigurationData>(true));
     }
@@ -65,11 +82,11 @@ bool PersistentData::LoadPlayer(const std::string& json, const std::string& json
 
     _damagedRecords = false;
     const auto publicData = std::make_shared<PlayerDataPublic>(*std::move(profile));
-    MakePlayable(*publicData);
     AllPlayerData->PlayerData = *std::move(player);
     AllPlayerData->PlayerDataPublic = publicData;
     AllPlayerData->PlayerQuestData = *std::move(quests);
     AllPlayerData->JourneySaveDatas = *std::move(journeys);
+    MakePlayable(*AllPlayerData);
 
     GameLinks& links = GameLinks::Get();
     if (const BackendState backend = links.Backend();

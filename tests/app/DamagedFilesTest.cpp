@@ -122,14 +122,21 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles, testing::Values(Damage::CutShort, 
 
 using OddSaves = GameTest;
 
-TEST_F(OddSaves, APlayerWithoutAFleetOrALevelCanPlay) {
+TEST_F(OddSaves, APlayerWithoutAFleetAndWithImpossibleProgressCanPlay) {
+    constexpr int Impossible = std::numeric_limits<int>::min();
     Drive::BecomeVeteran(Start());
     AllPlayerData& records = *PersistentData::Instance->AllPlayerData;
     records.PlayerDataPublic->PlayerFleeets.clear();
-    records.PlayerDataPublic->Level = std::numeric_limits<int>::min();
+    records.PlayerDataPublic->Level = Impossible;
+    records.PlayerData.Experience = Impossible;
+    records.PlayerQuestData.ActiveDailyQuests.at(0).CompletionValue = Impossible;
+
     ASSERT_TRUE(PersistentData::Instance->LoadPlayer(records.PlayerData.GetPlayerDataJson(),
-                                                     records.GetPlayerPublicDataJson()));
+                                                     records.GetPlayerPublicDataJson(),
+                                                     Base::ToJsonText(records.PlayerQuestData)));
     EXPECT_EQ(records.PlayerDataPublic->Level, 1);
+    EXPECT_EQ(records.PlayerData.Experience, 0);
+    EXPECT_EQ(records.PlayerQuestData.ActiveDailyQuests.at(0).CompletionValue, 0);
     Play("load-scene FleetScene\n tap EditFleet\n wait-for ShipCard");
 }
 

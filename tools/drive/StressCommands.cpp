@@ -7,6 +7,7 @@
 #include "tools/drive/FaultyBackend.h"
 #include "tools/drive/Pupil.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/Sight.h"
 #include "tools/drive/StagedFriend.h"
 
 #include <malloc.h>
@@ -38,7 +39,7 @@ private:
     static constexpr int InputsPerGust = 100;
     static constexpr int InputsToLeaveAScene = 3000;
     static constexpr int InputsPerHint = 10;
-    static constexpr float QueueLimit = 60.0f;
+    static constexpr int QueueLimitSeconds = 60;
     static constexpr float ShareAway = 0.005f;
     static constexpr float LongestAbsence = 2 * 86400.0f;
 
@@ -65,8 +66,15 @@ private:
 
     void ExpectEmptyQueue() {
         const auto& client = PlayfabManager::Instance;
-        if (!_game.TryWaitUntil([&] { return !client || client->AsyncMethodsAwait.empty(); }, QueueLimit)) {
-            throw Failure("the call queue is jammed: {}", fmt::join(client->AsyncMethodsAwait, ", "));
+        const auto isEmpty = [&] { return !client || client->AsyncMethodsAwait.empty(); };
+        for (int seconds = 0; !_game.TryWaitUntil(isEmpty, 1.0f); ++seconds) {
+            if (seconds == QueueLimitSeconds) {
+                throw Failure("the call queue is jammed: {}", fmt::join(client->AsyncMethodsAwait, ", "));
+            }
+            // A call whose session has run out rightly waits while the player is asked to sign in again.
+            if (Sight::Reach("Buttons/SignIn")) {
+                _game.Tap("Buttons/Cancel");
+            }
         }
     }
 
