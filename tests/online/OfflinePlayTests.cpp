@@ -95,5 +95,15 @@ TEST_F(OfflinePlay, CanBeLeftForALogin) {
     StartOffline();
 }
 
+TEST_F(OfflinePlay, CanStillStartAfterAFailedLoginWhileTheConnectionWasChecked) {
+    StartOffline();
+    Play("backend slow 2.5");
+    SettingsScreenManager::LogOut();
+    // The new player waits for the check, and in the meantime somebody tries to log in instead.
+    Play("wait-scene LoginScene\n tap NewPlayer\n tap OpenLogin\n tap LoginWithEmail\n wait 3\n tap InfoBox/Ok");
+    Play("backend up\n tap Back\n tap NewPlayer\n wait-scene TutorialStartScene");
+    EXPECT_TRUE(PlayfabManagerOffline::IsServing());
+}
+
 } // namespace
 } // namespace Quorvex

@@ -18,6 +18,12 @@ PlayfabManager::Action Prefer(const char* way) {
     return [way] { PrefsManager::SetPreferedLogin(way); };
 }
 
+/// A login needs an online client, even after "New player" has handed the game to the offline one: otherwise its
+/// failure would hold up the start-up for good, while the offline client keeps the button from trying again.
+PlayfabManager& LoginClient() {
+    return PlayfabManagerOffline::GoOnline();
+}
+
 void StartNewPlayer() {
     // The new player belongs to this device, whichever way somebody logged in here before.
     if (PrefsManager::GetPreferedLogin() != PrefsManager::DeviceIDLogin) {
@@ -56,29 +62,28 @@ void LoginSceneManager::Button_NewPlayer() {
 }
 
 void LoginSceneManager::Button_LoginWithGoogle() {
-    PlayfabManager::Instance->LoginWithGoogle(Prefer(PrefsManager::GoogleLogin));
+    LoginClient().LoginWithGoogle(Prefer(PrefsManager::GoogleLogin));
 }
 
 void LoginSceneManager::Button_LoginWithApple() {
-    PlayfabManager::Instance->LoginWithApple(Prefer(PrefsManager::AppleLogin));
+    LoginClient().LoginWithApple(Prefer(PrefsManager::AppleLogin));
 }
 
 void LoginSceneManager::Button_LoginWithFacebook() {
-    PlayfabManager::Instance->LoginWithFacebook(Prefer(PrefsManager::FacebookLogin));
+    LoginClient().LoginWithFacebook(Prefer(PrefsManager::FacebookLogin));
 }
 
 void LoginSceneManager::Button_LoginWithEmail() {
     PrefsManager::SetEmail(_email);
     PrefsManager::SetPassword(_password);
-    PlayfabManager::Instance->LoginWithEmail(Prefer(PrefsManager::EmailPasswordLogin));
+    LoginClient().LoginWithEmail(Prefer(PrefsManager::EmailPasswordLogin));
 }
 
 void LoginSceneManager::Button_LoginWithDeviceID() {
     const auto showError = [](const Protocol::BackendError* error) {
         InfoBox::Instance->Show(Localization::GetText("Login With Device ID Error"), error->Message);
     };
-    PlayfabManager::Instance->LoginWithDeviceID(Prefer(PrefsManager::DeviceIDLogin), {},
-                                                Engine::Guarded(this, showError), false);
+    LoginClient().LoginWithDeviceID(Prefer(PrefsManager::DeviceIDLogin), {}, Engine::Guarded(this, showError), false);
 }
 
 void LoginSceneManager::InputField_Email(const Engine::InputField& inputField) {
