@@ -88,6 +88,30 @@ TEST_F(OfflinePlay, SetsAnUnreadableSaveAsideAndBeginsAgain) {
     Game().WaitForText("It has been set aside");
 }
 
+TEST_F(OfflinePlay, CompletesASaveThatWasCutShortAndKeepsTheOneBeforeADamagedOne) {
+    StartOffline();
+    // A folder in the way of the player's file stops the save where a kill could.
+    ASSERT_TRUE(Folder().Delete(LocalSave::PlayerFile));
+    std::filesystem::create_directories(Folder().Path() + "/tmpData.dat/in-the-way");
+    Play("expect-error \"Cannot write\"");
+    Client().BuyShipSlot(1);
+    const int coins = Player().Coins;
+    const std::string profile = Records().GetPlayerPublicDataJson();
+    std::filesystem::remove_all(Folder().Path() + "/tmpData.dat");
+    ASSERT_TRUE(Folder().Exists(LocalSave::PendingFile));
+
+    Play("restart\n wait-player");
+    ASSERT_TRUE(PlayfabManagerOffline::IsServing());
+    EXPECT_EQ(Player().Coins, coins);
+    EXPECT_EQ(Records().GetPlayerPublicDataJson(), profile);
+    EXPECT_FALSE(Folder().Exists(LocalSave::PendingFile));
+
+    ASSERT_TRUE(Folder().Write(LocalSave::PendingFile, "rubbish\nrubbish"));
+    Play("expect-error \"save that was under way cannot be read\"\n restart\n wait-player");
+    EXPECT_EQ(Player().Coins, coins);
+    EXPECT_EQ(Folder().Read("tmpSaving.dat.damaged").ValueOr({}), "rubbish\nrubbish");
+}
+
 TEST_F(OfflinePlay, CanBeLeftForALogin) {
     StartOffline();
     LogOut();

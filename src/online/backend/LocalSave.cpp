@@ -28,14 +28,28 @@ Base::Result<std::string> Read(std::string_view file) {
     return text ? EncryptionManager::Decrypt(*text, PassPhrase()) : text;
 }
 
-void Write(std::string_view file, std::string_view json) {
-    const Base::Result<> written = Folder().Write(file, EncryptionManager::Encrypt(json, PassPhrase()));
+bool WriteRaw(std::string_view file, std::string_view bytes) {
+    const Base::Result<> written = Folder().Write(file, bytes);
     if (written) {
-        return;
+        return true;
     }
     Base::Log::Error("{}", written.Message());
     if (InfoBox::Instance) {
         InfoBox::Instance->Show(Localization::GetText("Saving failed"), written.Message());
+    }
+    return false;
+}
+
+void Write(std::string_view file, std::string_view json) {
+    WriteRaw(file, EncryptionManager::Encrypt(json, PassPhrase()));
+}
+
+/// Puts the two encrypted texts in their files, and then drops the pair that was written first.
+void WritePair(const std::string& profile, const std::string& player) {
+    if (WriteRaw(LocalSave::PublicFile, profile) && WriteRaw(LocalSave::PlayerFile, player)) {
+        if (const Base::Result<> deleted = Folder().Delete(LocalSave::PendingFile); !deleted) {
+            Base::Log::Error("{}", deleted.Message());
+        }
     }
 }
 
@@ -73,16 +87,46 @@ Engine::Routine Coroutine_ReportDamage() {
                                                   "new game has begun."));
 }
 
+/// A save that was cut short after its pair had been written whole is completed; a pair that cannot be read is set
+/// aside, and the two files keep the save before it.
+void FinishSave() {
+    if (!Folder().Exists(LocalSave::PendingFile)) {
+        return;
+    }
+    const Base::Result<std::string> pair = Folder().Read(LocalSave::PendingFile);
+    const std::size_t split = pair ? pair->find('\n') : std::string::npos;
+    std::string fault = pair ? "" : pair.Message();
+    if (split != std::string::npos) {
+        const std::string_view text = *pair;
+        fault = FindFault(EncryptionManager::Decrypt(text.substr(split + 1), PassPhrase()),
+                          EncryptionManager::Decrypt(text.substr(0, split), PassPhrase()));
+    } else if (fault.empty()) {
+        fault = "it has only one part";
+    }
+    if (!fault.empty()) {
+        Base::Log::Error("The save that was under way cannot be read: {}", fault);
+        SetAside(LocalSave::PendingFile);
+        return;
+    }
+    Base::Log::Warning("Completing the save that was under way");
+    WritePair(pair->substr(0, split), pair->substr(split + 1));
+}
+
 } // namespace
 
 bool LocalSave::HasPlayer() {
+    FinishSave();
     return Folder().Exists(PlayerFile);
 }
 
 void LocalSave::WritePlayer(const AllPlayerData& records) {
-    // The file that tells whether there is a player comes last.
-    Write(PublicFile, records.GetPlayerPublicDataJson());
-    Write(PlayerFile, records.PlayerData.GetPlayerDataJson());
+    // The two files change together: the pair is written whole beside them first, so that a save that is cut short
+    // can be completed at the next start. The file that tells whether there is a player comes last.
+    const std::string profile = EncryptionManager::Encrypt(records.GetPlayerPublicDataJson(), PassPhrase());
+    const std::string player = EncryptionManager::Encrypt(records.PlayerData.GetPlayerDataJson(), PassPhrase());
+    if (WriteRaw(PendingFile, profile + '\n' + player)) {
+        WritePair(profile, player);
+    }
 }
 
 bool LocalSave::LoadOrCreatePlayer() {

@@ -8,13 +8,15 @@ namespace Quorvex {
 
 struct AllPlayerData;
 
-/// The three encrypted files of a player who has no account yet. A file that cannot be read is set aside, so that
-/// nothing is saved over it; one that cannot be written is reported.
+/// The three encrypted files of a player who has no account yet, and the pair of the first two while a save is under
+/// way. A file that cannot be read is set aside, so that nothing is saved over it; one that cannot be written is
+/// reported.
 class LocalSave {
 public:
     static constexpr std::string_view PlayerFile = "/tmpData.dat";
     static constexpr std::string_view PublicFile = "/tmpPublicData.dat";
     static constexpr std::string_view TutorialFile = "/tutData.dat";
+    static constexpr std::string_view PendingFile = "/tmpSaving.dat";
 
     static bool HasPlayer();
     static void WritePlayer(const AllPlayerData& records);
