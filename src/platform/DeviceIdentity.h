@@ -13,6 +13,9 @@ struct DeviceIdentity {
     static Base::Result<DeviceIdentity> Open(const std::string& dataFolder);
 
     std::string UniqueIdentifier;
+    /// Neither stored copy of the id could be read, so that this one is new: the account that the old one opened can
+    /// no longer be reached through this device.
+    bool Replaced = false;
 };
 
 } // namespace Platform

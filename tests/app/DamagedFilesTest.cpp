@@ -21,6 +21,7 @@ constexpr std::string_view PlaysOn = "plays on";
 constexpr std::string_view TellsAndStartsAnew = "tells of the damage and starts a new game";
 constexpr std::string_view StartsAnew = "starts a new game";
 constexpr std::string_view AsksWhoPlays = "shows the login screen";
+constexpr std::string_view TellsAndAsksWhoPlays = "tells of the damage and shows the login screen";
 constexpr std::string_view NamesTheFile = "ends with a message that names the file";
 
 enum class Damage { CutShort, Scrambled };
@@ -69,10 +70,14 @@ private:
         ASSERT_TRUE(Base::Files::Write(path, bytes));
     }
 
-    std::string StartWithDamaged(const std::string& file) const {
+protected:
+    std::string StartWithDamaged(const std::string& file, const std::string& alsoDamaged = {}) const {
         const Base::Files::TemporaryFolder copy;
         fs::copy(_sound.Path(), copy.Path(), fs::copy_options::recursive);
         Spoil(copy.Path() + "/" + file);
+        if (!alsoDamaged.empty()) {
+            Spoil(copy.Path() + "/" + alsoDamaged);
+        }
         try {
             Drive::DrivenGame game(OptionsFor(copy.Path()));
             return std::string(Watch(game));
@@ -82,6 +87,7 @@ private:
         }
     }
 
+private:
     static std::string_view Watch(Drive::DrivenGame& game) {
         const auto isIn = [](std::string_view scene) { return Engine::Scenes::Get().Active().Name() == scene; };
         game.Errors().AllowAllButExceptions();
@@ -89,7 +95,7 @@ private:
         game.WaitUntil([&] { return !isIn(SceneNames::PreSplash) && !isIn(SceneNames::Splash); }, "the start-up", 120);
         game.Wait(1.0f);
         if (isIn(SceneNames::Login)) {
-            return AsksWhoPlays;
+            return Drive::Sight::HasText("Damaged save") ? TellsAndAsksWhoPlays : AsksWhoPlays;
         }
         if (PersistentData::Instance->AllPlayerData->PlayerData.Crystals == Crystals) {
             return PlaysOn;
@@ -113,8 +119,9 @@ TEST_P(DamagedFiles, OfAnOfflinePlayer) {
 
 TEST_P(DamagedFiles, OfAnOnlinePlayer) {
     MakeFolder("veteran\n tap ShopTab\n wait-scene ShopScene");
-    ExpectOutcomes(
-        {{"device/id", StartsAnew}, {"settings.json", NamesTheFile}, {"backend/quorvex.sqlite3", NamesTheFile}});
+    ExpectOutcomes({{"settings.json", NamesTheFile}, {"backend/quorvex.sqlite3", NamesTheFile}});
+    // Without the id the account cannot be reached from this device, but perhaps by another login.
+    EXPECT_EQ(StartWithDamaged("device/id", "device/id.copy"), TellsAndAsksWhoPlays);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles, testing::Values(Damage::CutShort, Damage::Scrambled),

@@ -1,11 +1,15 @@
 #include "online/backend/PlayfabSetup.h"
 
+#include "core/loading/SceneNames.h"
+#include "core/localization/Localization.h"
 #include "core/startup/InitializationController.h"
 #include "core/ui/dialogs/InfoBox.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
 #include "engine/scene/PerRun.h"
+#include "engine/scene/Scenes.h"
 #include "online/backend/PlayfabManagerOffline.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/Settings.h"
 #include "progression/tutorial/TutorialTaskManager.h"
 #include "protocol/Codec.h"
@@ -25,6 +29,24 @@ void HideReport() {
     if (InfoBox::Instance) {
         InfoBox::Instance->HidePopup();
     }
+}
+
+/// Whether the id by which this device logs in is new because the stored one was damaged.
+bool HasLostDeviceKey() {
+    return PrefsManager::GetPreferedLogin() == PrefsManager::DeviceIDLogin &&
+           Engine::Service<Platform::DeviceIdentity>().Replaced;
+}
+
+/// Tells it in the login scene, whose box it needs.
+Engine::Routine Coroutine_ReportLostDeviceKey() {
+    const Engine::Scenes& scenes = Engine::Scenes::Get();
+    while (scenes.Active().Name() != SceneNames::Login || !InfoBox::Instance) {
+        co_await Engine::NextFrame();
+    }
+    InfoBox::Instance->Show(Localization::GetText("Damaged save"),
+                            Localization::GetText("This device's key to your account could not be read. If you linked "
+                                                  "the account to a sign-in or an e-mail address, log in with that; "
+                                                  "otherwise start as a new player."));
 }
 
 } // namespace
@@ -60,7 +82,12 @@ void PlayfabSetup::OnLoginFailed(const Protocol::BackendError* error) {
     switch (error != nullptr ? error->Code : ErrorCode::AccountNotFound) {
     case ErrorCode::AccountNotFound:
     case ErrorCode::AccountDeleted:
-        if (!PrefsManager::GetNewPlayerFlag()) {
+        if (HasLostDeviceKey() &&
+            (!PrefsManager::GetNewPlayerFlag() || TutorialTaskManager::Instance->IsComplete("AttackButton"))) {
+            // The player had an account, which another login may still open.
+            PersistentData::Instance->StartRoutine(Coroutine_ReportLostDeviceKey());
+            SetupLoginScene();
+        } else if (!PrefsManager::GetNewPlayerFlag()) {
             SetupLoginScene();
         } else if (TutorialTaskManager::Instance->IsComplete("AttackButton")) {
             manager->LoginWithDeviceID({}, {}, {}, true);
