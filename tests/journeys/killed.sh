@@ -1,12 +1,20 @@
 # shellcheck shell=bash
 # The game is killed while it starts and while it saves. It must start again with the last save that it had finished,
-# or with the one that was under way. KILLS says how often, for an offline player and for an online one.
+# or with the one that was under way, and never with a mix of the two. KILLS says how often, for an offline player and
+# for an online one.
 
-# kill_once <player>: the player saves one crystal more each time, and prints the count that each start and save left.
+# The level changes with each save, in one file of an offline player, and the experience for it in the other.
+level_of() {
+    echo $((2 + $1 % 9))
+}
+
+# kill_once <player>: the player saves one crystal more each time, and prints the figures that each start and save left.
 kill_once() {
     {
         printf 'wait-player\nprint-crystals\n'
-        seq $((saved + 1)) $((saved + 5000)) | sed 's/.*/player crystals=&\nprint-crystals/'
+        for crystals in $(seq $((saved + 1)) $((saved + 5000))); do
+            printf 'player crystals=%s level=%s\nprint-crystals\n' "$crystals" "$(level_of "$crystals")"
+        done
     } >saving.journey
     : >printed
     quorvex-drive --data-dir "$WORK/players/$1" saving.journey >>printed &
@@ -23,20 +31,24 @@ kill_once() {
 
 check_printed() {
     [[ -s printed ]] || return 0
-    local found
-    found=$(head -n 1 printed)
+    local found level reached
+    read -r found level reached <printed
     if ((found != saved && found != saved + 1)); then
         echo "$1 had saved $saved crystals, but started with $found" >&2
         return 1
     fi
-    saved=$(tail -n 1 printed)
+    if ((level != reached)); then
+        echo "$1 started with level $level from one save and the experience of level $reached from another" >&2
+        return 1
+    fi
+    read -r saved _ < <(tail -n 1 printed)
 }
 
-play offline - <<'END'
+play offline - <<END
 include common/tutorial-battle.journey
-player crystals=100
+player crystals=100 level=$(level_of 100)
 END
-play online - <<<'veteran crystals=100'
+play online - <<<"veteran crystals=100 level=$(level_of 100)"
 
 for player in offline online; do
     saved=100

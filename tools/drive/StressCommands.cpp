@@ -135,9 +135,18 @@ void AddStressCommands(CommandTable& table) {
               AddFriend);
     table.Add("print-memory", "prints the kilobytes of the heap that are in use",
               [](const Call& call) { call.Script.Output() << HeapBytesInUse() / 1024 << std::endl; });
-    table.Add("print-crystals", "prints the player's crystals", [](const Call& call) {
-        call.Script.Output() << PersistentData::Instance->AllPlayerData->PlayerData.Crystals << std::endl;
-    });
+    table.Add("print-crystals",
+              "prints the player's crystals, the level, and the level that the experience makes, which are in "
+              "different files",
+              [](const Call& call) {
+                  const PersistentData& data = *PersistentData::Instance;
+                  const AllPlayerData& records = *data.AllPlayerData;
+                  const int experience = records.PlayerData.Experience;
+                  const auto reached = std::ranges::count_if(
+                      data.DataHolder.LevelExperience, [&](const auto& row) { return row.Experience <= experience; });
+                  call.Script.Output() << records.PlayerData.Crystals << ' ' << records.PlayerDataPublic->Level << ' '
+                                       << reached << std::endl;
+              });
 }
 
 } // namespace Quorvex::Drive
