@@ -1,5 +1,6 @@
 #include "base/Guid.h"
 #include "base/NumberFormat.h"
+#include "core/localization/Localization.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/records/AllPlayerData.h"
@@ -72,7 +73,7 @@ PlayerShipData::PlayerShipData(const ShipData& data)
         return hull && hull->SizeClass == data.SizeClass;
     };
     const auto mark = 1 + std::ranges::count_if(Player().PlayerDataPublic->PlayerShips, sameClass);
-    Name = fmt::format("{} MK{}", data.SizeName, mark);
+    Name = fmt::format("{} MK{}", Localization::GetText(data.SizeName), mark);
     for (const ShipData::ShipFieldData& field : data.Fields) {
         const ShipComponentData* component = field.AssignedComponentData();
         AssignedComponentIntegerIDs.push_back(component ? component->ID : EmptySlot);
@@ -116,7 +117,7 @@ FleetConfigurationData::FleetConfigurationData(bool configure) {
     }
     const PlayerDataPublic& player = *Player().PlayerDataPublic;
     UniqueID = Base::NewGuid();
-    FleetName = player.PlayerName + "'s Fleet ";
+    FleetName = Localization::Format("{0}'s Fleet", player.PlayerName) + " ";
     if (!player.PlayerFleeets.empty()) {
         FleetName += std::to_string(player.PlayerFleeets.size());
     }

@@ -1,6 +1,7 @@
 #include "base/Guid.h"
 #include "base/Log.h"
 #include "core/GameLinks.h"
+#include "core/localization/Localization.h"
 #include "data/PrefsManager.h"
 #include "data/ReferenceHolder.h"
 #include "data/ScriptVersionConvertor.h"
@@ -97,6 +98,13 @@ TEST_F(RecordsInGame, NamesNewBuildsAndFleets) {
     EXPECT_TRUE(Base::IsGuid(second->UniqueID));
     EXPECT_EQ(Public().PlayerFleeets[0]->FleetName, "Ada's Fleet ");
     EXPECT_EQ(FleetConfigurationData(true).FleetName, "Ada's Fleet 1");
+
+    // A name is given once, in the player's language, and then kept.
+    Localization::SetLanguage("DE");
+    EXPECT_EQ(AddToFleet(Starter())->Name, "Korvette MK3");
+    EXPECT_EQ(FleetConfigurationData(true).FleetName, "Flotte von Ada 1");
+    EXPECT_EQ(second->Name, "Corvette MK2");
+    Localization::SetLanguage("EN");
 }
 
 TEST_F(RecordsInGame, EditsReachABuildOnlyWhenApplied) {

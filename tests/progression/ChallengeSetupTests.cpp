@@ -78,6 +78,7 @@ TEST_F(ChallengeSetup, EveryHullOnSaleIsOneThatTheFriendsGameAccepts) {
         scholar.AddResearch(component.ID);
     }
     for (const auto& hull : Manager().ShipTemplates) {
+        EXPECT_EQ(hull->Name, GameDataManager::Instance->FindTemplate(hull->TemplateID)->Name) << "unnamed in the shop";
         EXPECT_TRUE(ForeignRecords::CheckChallenge(Terms(Commander("ADA", {hull})))) << hull->TemplateID;
         BotAutomaticConfigurator::AutoEquip(*hull, scholar);
         EXPECT_TRUE(ForeignRecords::CheckChallenge(Terms(Commander("ADA", {hull})))) << hull->TemplateID;

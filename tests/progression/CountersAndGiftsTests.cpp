@@ -228,7 +228,7 @@ TEST_F(Gifts, TheLoginPanelHoldsTodaysRewardBackFromTheCountersAndGrantsNothing)
     Save();
     Data().OpenDailyLoginPanel = true;
     GoHome();
-    EXPECT_EQ(TextOf("CoinCounter/Value"), "2000");
+    EXPECT_EQ(TextOf("CoinCounter/Value"), "2.00k") << "shortened like every other amount";
     EXPECT_EQ(TextOf("CrystalCounter/Value"), "40");
     EXPECT_EQ(TextOf("Days/Day#2"), "DAY 2 10");
     EXPECT_TRUE(Shows("Days/Checkmark") && !Shows("Days/Checkmark#2"));

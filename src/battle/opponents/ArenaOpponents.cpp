@@ -2,6 +2,7 @@
 
 #include "battle/opponents/ArenaFailure.h"
 #include "battle/opponents/BotAutomaticConfigurator.h"
+#include "core/localization/Localization.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "engine/scene/World.h"
@@ -24,7 +25,7 @@ void NameBySize(PlayerDataPublic& player, const Catalogue& catalogue) {
     std::map<int, int> counts;
     for (const auto& ship : player.PlayerShips) {
         const ShipData& hull = *catalogue.FindTemplate(ship->TemplateID);
-        ship->Name = fmt::format("{} MK{}", hull.SizeName, ++counts[hull.SizeClass]);
+        ship->Name = fmt::format("{} MK{}", Localization::GetText(hull.SizeName), ++counts[hull.SizeClass]);
     }
 }
 

@@ -114,7 +114,7 @@ void OpponentFleetSceneManager::Place(const Side& side, bool mirrored) {
 void OpponentFleetSceneManager::ShowLabels(const Side& side, const PlayerDataPublic& player) {
     side.Name->SetText(Engine::Text::Escape(player.PlayerName));
     side.ShipName->SetText(Engine::Text::Escape(FirstFleet(player).FleetName));
-    side.Lvl->SetText(fmt::format("{} LVL", player.Level));
+    side.Lvl->SetText(Localization::Format("{0} LVL", player.Level));
     GameDataManager::Instance->SetFlagToImage(player.CountryCode, *side.FlagImage);
 }
 

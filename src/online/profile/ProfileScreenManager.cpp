@@ -30,7 +30,7 @@ void ProfileScreenManager::OnEnable() {
     const PlayerDataPublic& player = *Records().PlayerDataPublic;
     _ServerIDText->SetText(PlayfabManager::Instance->MyPlayFabID);
     _NicknameText->SetText(player.PlayerName);
-    _LevelText->SetText(fmt::format("{} LVL", player.Level));
+    _LevelText->SetText(Localization::Format("{0} LVL", player.Level));
     ShowStatistics();
     ShowExperienceBar();
     RefreshFlag();

@@ -1,5 +1,6 @@
 #include "progression/missions/JournyElement.h"
 
+#include "core/localization/Localization.h"
 #include "core/ui/ClearChildren.h"
 #include "core/ui/Kit.h"
 #include "data/PersistentData.h"
@@ -148,8 +149,9 @@ void JournyElement::ShowCompleted(bool completed) {
 void JournyElement::ShowProgress() {
     const bool locked = IsOutOfReach();
     const int done = std::min(_journeySaveData.ElementsCompleted, NodeCount());
-    _ProgressText->SetText(locked ? Kit::WithIcon(Theme::Icon::Lock, fmt::format("{} LVL", JournyData->RequiredLevel))
-                                  : fmt::format("{} / {}", done, NodeCount()));
+    _ProgressText->SetText(
+        locked ? Kit::WithIcon(Theme::Icon::Lock, Localization::Format("{0} LVL", JournyData->RequiredLevel))
+               : fmt::format("{} / {}", done, NodeCount()));
     _ProgressText->Color = locked ? Theme::DimText : Theme::Cyan;
     _JourneyName->Color = locked ? Theme::DimText : Theme::Text;
 }

@@ -1,6 +1,7 @@
 // The looks of the research screen and of everything in its tree.
 
 #include "building/ship/LevelBadge.h"
+#include "core/localization/Localization.h"
 #include "progression/challenge/ChallengeManager.h"
 #include "progression/challenge/ChallengeTopBar.h"
 #include "progression/research/ResearchCategory.h"
@@ -165,7 +166,6 @@ void ResearchObjectUI::BuildCard() {
     Kit::Icon(lock, Theme::Icon::Lock, 22.0f, Theme::DimText);
     RectTransform& needed = Kit::Row(lock, "NeededLevel", 4.0f, {}, Anchor::Center);
     _Level = PlateText(needed, "ResearchLevel", Theme::DimText);
-    PlateText(needed, "Unit", Theme::DimText).SetText(" LVL");
 }
 
 Engine::Template<ResearchCategory> ResearchCategory::Prefab(Engine::Template<ResearchObjectUI> researchObject) {

@@ -36,7 +36,7 @@ void OfferShop() {
 
 void ResearchObjectUI::SetData(const ShipComponentData& component, const Quorvex::ResearchCateroryData& category) {
     ShowComponent(component, category);
-    _Level->SetText(std::to_string(component.Level));
+    _Level->SetText(Localization::Format("{0} LVL", component.Level));
     // A level that the player has reached is not what keeps it locked.
     const int playerLevel = PersistentData::Instance->AllPlayerData->PlayerDataPublic->Level;
     _Level->GetObject().Parent()->SetActive(playerLevel < component.Level);

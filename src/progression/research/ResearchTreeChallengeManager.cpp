@@ -17,6 +17,8 @@ void PrepareHulls(const PlayerData& player) {
     hulls.clear();
     for (const ShipDataHolder& holder : GameDataManager::Instance->ShipTemplates) {
         ShipData& hull = *hulls.emplace_back(holder.Data.GetCopy());
+        // The shop lists them, and a hull is known by its name.
+        hull.Name = holder.Data.Name;
         hull.ShipLevel = static_cast<int>(PersistentData::Instance->DataHolder.ShipUpgradeStats.size()) - 1;
         BotAutomaticConfigurator::AutoEquip(hull, player);
     }

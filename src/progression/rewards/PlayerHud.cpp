@@ -70,7 +70,7 @@ void BuildTabLock(const NavigationBar::Tab& tab, std::string taskID, int level) 
     Engine::Shape& cover = Kit::Fill(tab.Object, "Lock", Theme::Ground.WithAlpha(0.6f));
     cover.GetRect().Stretch({0.0f, Theme::LineWidth, 0.0f, 0.0f}).Add<TutorialLock>(std::move(taskID));
     Kit::Value(cover, "Level", TextKind::Tag)
-        .SetText(Kit::WithIcon(Theme::Icon::Lock, fmt::format("{} LVL", level)))
+        .SetText(Kit::WithIcon(Theme::Icon::Lock, Localization::Format("{0} LVL", level)))
         .GetRect()
         .Place(Anchor::Top, {100, -28}, {128, 36});
 }

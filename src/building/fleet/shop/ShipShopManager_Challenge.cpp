@@ -24,7 +24,7 @@ std::string NameOfNext(const ShipData& hull) {
         return ownedHull != nullptr && ownedHull->SizeClass == hull.SizeClass;
     };
     const auto owned = std::ranges::count_if(ChallengePlayer().PlayerDataPublic->PlayerShips, sameClass);
-    return fmt::format("{} MK{}", hull.SizeName, owned + 1);
+    return fmt::format("{} MK{}", Localization::GetText(hull.SizeName), owned + 1);
 }
 
 } // namespace

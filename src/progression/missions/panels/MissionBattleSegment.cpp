@@ -65,7 +65,8 @@ void MissionBattleSegment::SetData(std::shared_ptr<const MissionData> mission,
 
 void MissionBattleSegment::ShowOpponent() {
     const std::shared_ptr<PlayerDataPublic>& opponent = _missionData->WorldData->PlayerDataPublic;
-    _Commander->SetText(fmt::format("{} · {} LVL", Localization::GetText(opponent->PlayerName), opponent->Level));
+    _Commander->SetText(fmt::format("{} · {}", Localization::GetText(opponent->PlayerName),
+                                    Localization::Format("{0} LVL", opponent->Level)));
     _FleetPickUI->AssignData(opponent->PlayerFleeets.front(), opponent,
                              Engine::Guarded(this, [this] { _EnemyStats->SetData(_FleetPickUI->Ships); }));
     _FleetPickUI->FitOnPlate(std::max(LeastReach, _FleetPickUI->Reach()));

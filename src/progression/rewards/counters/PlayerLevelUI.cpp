@@ -1,5 +1,6 @@
 #include "progression/rewards/counters/PlayerLevelUI.h"
 
+#include "core/localization/Localization.h"
 #include "core/ui/Meter.h"
 #include "data/PersistentData.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,7 @@ void PlayerLevelUI::RefreshAll() {
 }
 
 void PlayerLevelUI::Refresh() {
-    _Value->SetText(fmt::format("{} LVL", PersistentData::Instance->AllPlayerData->PlayerDataPublic->Level));
+    _Value->SetText(Localization::Format("{0} LVL", PersistentData::Instance->AllPlayerData->PlayerDataPublic->Level));
 }
 
 void PlayerLevelUI::OnFrame() {

@@ -11,7 +11,7 @@ namespace {
 
 void ShowOnCounters(CurrencyType currency, int amount) {
     for (CurrencyUI* counter : CurrencyUI::FindActive(currency)) {
-        counter->ShowText(std::to_string(amount));
+        counter->ShowText(CurrencyUI::FormatAmount(amount));
     }
 }
 
