@@ -1,9 +1,7 @@
 #include "base/Crypto.h"
 
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 
 #include <stdexcept>
 
@@ -34,18 +32,6 @@ std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     Check(RAND_bytes(Out(bytes), SizeOf(bytes)) == 1);
     return bytes;
-}
-
-std::string Sha256(std::string_view bytes) {
-    std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    Check(SHA256(In(bytes), bytes.size(), Out(digest)) != nullptr);
-    return digest;
-}
-
-std::string HmacSha256(std::string_view key, std::string_view bytes) {
-    std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    Check(HMAC(EVP_sha256(), In(key), SizeOf(key), In(bytes), bytes.size(), Out(digest), nullptr) != nullptr);
-    return digest;
 }
 
 std::string Pbkdf2Sha1(std::string_view passPhrase, std::string_view salt, int iterations, std::size_t keySize) {

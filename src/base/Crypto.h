@@ -8,8 +8,6 @@ namespace Base::Crypto {
 
 /// From the system's secure generator.
 std::string RandomBytes(std::size_t count);
-std::string Sha256(std::string_view bytes);
-std::string HmacSha256(std::string_view key, std::string_view bytes);
 /// PBKDF2 (RFC 2898) with HMAC-SHA1.
 std::string Pbkdf2Sha1(std::string_view passPhrase, std::string_view salt, int iterations, std::size_t keySize);
 

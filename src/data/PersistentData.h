@@ -103,7 +103,6 @@ public:
                     const std::string& journyJson = {});
     /// Tells the player, fails the start-up item, and stops all saving until a player has been loaded or created.
     void ReportDamagedRecords(const std::string& reason);
-    bool HasDamagedRecords() const { return _damagedRecords; }
     /// A new player with two fitted starter ships.
     void CreatePlayerData();
     /// Does nothing unless a client is logged in or serves an offline player.

@@ -1,6 +1,7 @@
 #include "base/Log.h"
 #include "data/GameDataManager.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/MeshBuilder.h"
 #include "tests/support/GameTest.h"
 #include "tools/authoring/components/ComponentConnectorHolder.h"
 #include "tools/authoring/components/ComponentConnectorLine.h"
@@ -74,7 +75,10 @@ TEST_F(Authoring, ADraggedOverlaySnapsTowardsZero) {
 
 TEST_F(Authoring, NormalsAreSharedAtACubesCorner) {
     StartEmpty();
-    const auto cube = [] { return &Engine::Object::Create("Cube").Add<Engine::MeshRenderer>(Engine::Mesh::Cube()); };
+    const auto cube = [] {
+        return &Engine::Object::Create("Cube").Add<Engine::MeshRenderer>(
+            Engine::MeshBuilder().Box({}, Engine::Vector3(1)).Build());
+    };
     const Engine::MeshRenderer* averaged = cube();
     const Engine::MeshRenderer* recalculated = cube();
     averaged->GetObject().Add<SmoothNormals>();

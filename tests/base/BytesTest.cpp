@@ -28,12 +28,6 @@ TEST(Rijndael, AgreesWithTheKnownVector) {
     EXPECT_FALSE(Rijndael::DecryptCbc(cipher.substr(1), key, vector));
 }
 
-TEST(Crypto, DigestsAgreeWithThePublishedVectors) {
-    EXPECT_EQ(Text::ToHex(Crypto::Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Text::ToHex(Crypto::HmacSha256("Jefe", "what do ya want for nothing?")),
-              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-}
-
 TEST(Base64, DecodesOnlyWellFormedText) {
     for (const std::string bytes : {"", "f", "fo", "foo", "\xff\xfe\x80\x01"}) {
         EXPECT_EQ(*Base64::Decode(Base64::Encode(bytes) + "\n"), bytes);

@@ -173,8 +173,9 @@ TEST_F(CamerasTest, TheJoystickFliesTheShipUntilItIsHandedBack) {
     EXPECT_TRUE(ship.Target);
 
     Play("press Joystick\n move 50%,81%\n wait 0.6\n release");
-    EXPECT_GT(Engine::SignedAngle(ahead, hull.Forward(), Engine::Axis::Up), 10);
-    const auto roll = [&] { return Engine::DeltaAngle(0, ship.ShipModel->GetTransform().LocalEulerAngles().z); };
+    EXPECT_GT(Engine::Angle(ahead, hull.Forward()), 10);
+    EXPECT_GT(glm::cross(ahead, hull.Forward()).y, 0);
+    const auto roll = [&] { return std::remainder(ship.ShipModel->GetTransform().LocalEulerAngles().z, 360.0f); };
     EXPECT_LT(roll(), -10);
     const float climb = hull.Forward().y;
     Play("press Joystick\n move 11%,40%\n wait 0.3\n release");

@@ -84,8 +84,6 @@ TEST_F(PhysicsTest, OverlapsGoByTheTrueShapes) {
     EXPECT_EQ(found, std::vector({box.Get<Collider>(), ball.Get<Collider>()}));
 
     EXPECT_FALSE(Physics::CheckBox({2.2f, 0, 0}, Vector3(1)));
-    Physics::OverlapBox({2.2f, 0, 0}, Vector3(1), FromEuler(0, 45, 0), AllLayers, found);
-    EXPECT_EQ(found, std::vector({box.Get<Collider>()}));
 }
 
 TEST_F(PhysicsTest, ImpulsesMoveAndSpinABodyUntilDragStopsIt) {

@@ -143,9 +143,4 @@ ThemedButton& ThemedButton::SetCaption(std::string_view key) {
     return *this;
 }
 
-ThemedButton& ThemedButton::SetPrice(std::string_view icon, std::string_view amount) {
-    Price().SetText(Kit::WithIcon(icon, amount)).GetObject().SetActive(!amount.empty());
-    return *this;
-}
-
 } // namespace Quorvex

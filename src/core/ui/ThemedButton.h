@@ -40,8 +40,6 @@ public:
     ThemedButton& SetIcon(std::string_view icon);
     /// Takes a localization key.
     ThemedButton& SetCaption(std::string_view key);
-    /// A price after the caption, such as `SetPrice(Theme::Icon::Coins, "2,500")`. An empty amount hides it.
-    ThemedButton& SetPrice(std::string_view icon, std::string_view amount);
 
     /// For code that writes these itself; each is added if it is not there yet.
     Engine::Image& Icon();

@@ -32,10 +32,6 @@ Curve::Curve(const std::vector<Key>& unsorted) {
     }
 }
 
-Curve Curve::Constant(float value) {
-    return Linear(value, value);
-}
-
 Curve Curve::Linear(float from, float to) {
     return {{0.0f, from}, {1.0f, to}};
 }
@@ -46,10 +42,6 @@ Curve Curve::EaseIn(float from, float to) {
 
 Curve Curve::EaseOut(float from, float to) {
     return Eased(from, to, 2.0f, 0.0f);
-}
-
-Curve Curve::EaseInOut(float from, float to) {
-    return Eased(from, to, 0.0f, 0.0f);
 }
 
 Curve Curve::Eased(float from, float to, float startSlope, float endSlope) {

@@ -22,13 +22,11 @@ public:
     explicit Curve(const std::vector<Key>& unsorted);
 
     // These run over the times 0 to 1.
-    static Curve Constant(float value);
     static Curve Linear(float from = 0.0f, float to = 1.0f);
     /// Starts slowly.
     static Curve EaseIn(float from = 0.0f, float to = 1.0f);
     /// Ends slowly.
     static Curve EaseOut(float from = 0.0f, float to = 1.0f);
-    static Curve EaseInOut(float from = 0.0f, float to = 1.0f);
 
     float Evaluate(float time) const;
     float operator()(float time) const { return Evaluate(time); }

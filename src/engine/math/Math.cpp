@@ -19,11 +19,6 @@ float Repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
-float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360.0f);
-    return turn > 180.0f ? turn - 360.0f : turn;
-}
-
 float MoveTowards(float current, float target, float maxStep) {
     return StepTowards(current, target, maxStep);
 }
@@ -34,15 +29,6 @@ Vector2 MoveTowards(Vector2 current, Vector2 target, float maxStep) {
 
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
     return StepTowards(current, target, maxStep);
-}
-
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothSeconds, float deltaSeconds) {
-    const float omega = 2.0f / std::max(smoothSeconds, 1e-4f);
-    const float decay = std::exp(-omega * deltaSeconds);
-    const Vector3 offset = current - target;
-    const Vector3 push = (velocity + omega * offset) * deltaSeconds;
-    velocity = (velocity - omega * push) * decay;
-    return target + (offset + push) * decay;
 }
 
 Vector3 ClampLength(Vector3 vector, float maxLength) {
@@ -60,11 +46,6 @@ float Angle(Vector3 from, Vector3 to) {
         return 0.0f;
     }
     return std::acos(std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f)) * RadiansToDegrees;
-}
-
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-    const float angle = Angle(from, to);
-    return glm::dot(axis, glm::cross(from, to)) < 0.0f ? -angle : angle;
 }
 
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees) {

@@ -57,13 +57,9 @@ constexpr float SmoothStep(float from, float to, float t) {
 
 /// `value` wrapped into 0..length.
 float Repeat(float value, float length);
-/// The shortest turn from one angle to the other, -180..180.
-float DeltaAngle(float from, float to);
 float MoveTowards(float current, float target, float maxStep);
 Vector2 MoveTowards(Vector2 current, Vector2 target, float maxStep);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
-/// A critically damped spring that arrives in about `smoothSeconds`; `velocity` carries its state between calls.
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothSeconds, float deltaSeconds);
 
 inline float SquaredLength(Vector3 vector) {
     return glm::dot(vector, vector);
@@ -85,8 +81,6 @@ Vector3 ClampLength(Vector3 vector, float maxLength);
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
 /// 0..180; 0 when either is zero.
 float Angle(Vector3 from, Vector3 to);
-/// -180..180, positive when `AngleAxis` with that angle about `axis` turns `from` towards `to`.
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 /// Turns a direction towards another, keeping its length.
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees);
 

@@ -5,11 +5,6 @@
 
 namespace Engine {
 
-void Collider::SetCenter(Vector3 center) {
-    _center = center;
-    NotifyReshaped();
-}
-
 void Collider::SetHalfSize(Vector3 halfSize) {
     _halfSize = halfSize;
     NotifyReshaped();

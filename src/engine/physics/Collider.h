@@ -13,7 +13,6 @@ class Collider : public Component {
 public:
     /// In the object's local space.
     Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center);
 
     /// The nearest body on its object or an ancestor, or null. Known once it has been live.
     Rigidbody* Body() const;
@@ -64,7 +63,6 @@ public:
         : Collider(Solid::Kind::Ellipsoid, Vector3(radius), center) {}
 
     float Radius() const { return HalfSize().x; }
-    void SetRadius(float radius) { SetHalfSize(Vector3(radius)); }
 };
 
 } // namespace Engine

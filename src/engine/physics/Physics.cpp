@@ -100,11 +100,6 @@ void OverlapSphere(Vector3 center, float radius, LayerMask layers, std::vector<C
     Overlap({.Form = Solid::Kind::Ellipsoid, .Center = center, .HalfSize = Vector3(radius)}, layers, found);
 }
 
-void OverlapBox(Vector3 center, Vector3 halfSize, Quaternion rotation, LayerMask layers,
-                std::vector<Collider*>& found) {
-    Overlap({.Center = center, .Axes = glm::mat3_cast(rotation), .HalfSize = halfSize}, layers, found);
-}
-
 bool CheckBox(Vector3 center, Vector3 halfSize, LayerMask layers) {
     bool any = false;
     ForEachOverlap({.Center = center, .HalfSize = halfSize}, layers, [&](const Collider&) { any = true; });

@@ -40,7 +40,6 @@ void RaycastAll(const Ray& ray, float maxDistance, LayerMask layers, std::vector
 
 /// Every collider that touches the volume, the nearest centre first.
 void OverlapSphere(Vector3 center, float radius, LayerMask layers, std::vector<Collider*>& found);
-void OverlapBox(Vector3 center, Vector3 halfSize, Quaternion rotation, LayerMask layers, std::vector<Collider*>& found);
 /// Whether any collider touches this box along the axes.
 bool CheckBox(Vector3 center, Vector3 halfSize, LayerMask layers = AllLayers);
 

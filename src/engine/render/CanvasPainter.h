@@ -12,7 +12,6 @@ class Device;
 
 /// Where canvases are being drawn. The target is bound and the viewport covers it.
 struct CanvasPass {
-    Base::Vector2Int TargetSize;
     /// From world space, or for the overlay from screen pixels (origin at the bottom left), to clip space. Use it as
     /// it is: it also turns the picture over for a render texture.
     Base::Matrix4 ToClip;

@@ -20,11 +20,6 @@ Bounds Measure(const std::vector<Vertex>& vertices) {
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : _vertices(std::move(vertices)), _indices(std::move(indices)), _bounds(Measure(_vertices)) {}
 
-const MeshPtr& Mesh::Cube() {
-    static const MeshPtr mesh = MeshBuilder().Box({}, Vector3(1)).Build();
-    return mesh;
-}
-
 const MeshPtr& Mesh::Sphere() {
     static const MeshPtr mesh = MeshBuilder().Sphere({}, 0.5f, 28).Build();
     return mesh;

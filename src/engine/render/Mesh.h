@@ -28,7 +28,6 @@ public:
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
     // Shared white shapes, one unit across and centred.
-    static const MeshPtr& Cube();
     /// Smooth, 728 triangles: shields and lenses.
     static const MeshPtr& Sphere();
     /// Smooth, 3,968 triangles: planets and their air.

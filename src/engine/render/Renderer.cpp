@@ -160,7 +160,7 @@ void Renderer::Pipeline::DrawScene(const Camera& camera, const View& view, const
     _meshes.Draw(Stage::Backdrop);
     if (hasCanvases) {
         Device.SetState({.DepthTest = true});
-        Painter->DrawInCamera(Device, camera, {target.Size, view.ToClip});
+        Painter->DrawInCamera(Device, camera, {view.ToClip});
     }
     _meshes.Draw(Stage::SeeThrough);
     _effects.Draw(view);
@@ -177,7 +177,7 @@ void Renderer::Pipeline::DrawOverlay() {
         const Vector2 size = Screen.Size;
         Screen.Bind();
         Device.SetState({});
-        Painter->DrawOverlay(Device, {Screen.Size, glm::ortho(0.0f, size.x, 0.0f, size.y)});
+        Painter->DrawOverlay(Device, {glm::ortho(0.0f, size.x, 0.0f, size.y)});
     }
 }
 

@@ -24,10 +24,6 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file, int sv
     return Wrap(Picture::Load(file, svgSide));
 }
 
-std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, int maxSide) {
-    return Wrap(Picture::Decode(bytes, maxSide));
-}
-
 std::shared_ptr<Texture> Texture::FromSvg(std::string_view document, int side) {
     return Wrap(Picture::FromSvg(document, side));
 }

@@ -20,7 +20,6 @@ public:
 
     /// These give nothing when the `Picture` operation of the same purpose does.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file, int svgSide = 0);
-    static std::shared_ptr<Texture> FromBytes(std::string_view bytes, int maxSide = Picture::DefaultMaxSide);
     static std::shared_ptr<Texture> FromSvg(std::string_view document, int side = 0);
 
     int Width() const { return _picture.Width; }

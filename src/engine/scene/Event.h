@@ -68,10 +68,6 @@ public:
         Drop([](const Handler&) { return true; });
     }
 
-    bool HasHandlers() const {
-        return std::any_of(_handlers.begin(), _handlers.end(), [](const Handler& handler) { return handler.IsLive(); });
-    }
-
     void Raise(Args... args) {
         const Raising raising(_depth);
         for (std::size_t i = 0, count = _handlers.size(); i < count; ++i) {

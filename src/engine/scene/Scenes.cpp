@@ -72,10 +72,6 @@ void Scenes::LoadNow(const std::string& name, LoadMode mode) {
     RunGuarded([&] { OnLoaded.Raise(scene, mode); });
 }
 
-void Scenes::Unload(std::string name) {
-    _unloads.push_back(std::move(name));
-}
-
 Scene* Scenes::Find(std::string_view name) const {
     const auto found = std::ranges::find_if(_loaded, [&](const auto& scene) { return scene->Name() == name; });
     return found != _loaded.end() ? found->get() : nullptr;
@@ -91,14 +87,6 @@ Object* Scenes::FindWithTag(std::string_view tag) {
 }
 
 void Scenes::RunRequests() {
-    for (const std::string& name : std::exchange(_unloads, {})) {
-        if (Scene* scene = Find(name); scene != nullptr && scene != &Active()) {
-            scene->Clear();
-            Lifecycle::Get().RunDestruction();
-            std::erase_if(_loaded, [&](const auto& loaded) { return loaded.get() == scene; });
-        }
-    }
-
     // One load a frame, so that every scene gets to start.
     if (!_requests.empty() && _requests.front()->MayActivate) {
         const std::shared_ptr<SceneLoad> load = std::move(_requests.front());

@@ -37,8 +37,6 @@ public:
     std::shared_ptr<SceneLoad> Load(std::string name, LoadMode mode = LoadMode::Single, bool mayActivate = true);
     /// Loads within this call. For the first scene and for tests; never from a hook or a routine.
     void LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);
-    /// Destroys an added scene at the start of the next frame. The active scene stays.
-    void Unload(std::string name);
     bool IsLoading() const { return !_requests.empty(); }
 
     /// The scene last loaded in single mode; before that, an empty one without a name.
@@ -70,7 +68,6 @@ private:
     Scene _dormant{"Dormant", true};
     Scene* _building = nullptr;
     std::deque<std::shared_ptr<SceneLoad>> _requests;
-    std::vector<std::string> _unloads;
 };
 
 } // namespace Engine

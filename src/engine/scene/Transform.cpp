@@ -37,11 +37,6 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
-void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
-    const Quaternion turn = AngleAxis(degrees, axis);
-    SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(Vector3 point, Vector3 up) {
     if (const Vector3 position = Position(); !Near(point, position)) {
         SetRotation(LookRotation(point - position, up));

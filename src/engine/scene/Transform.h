@@ -46,7 +46,6 @@ public:
     void Translate(Vector3 offset) { SetPosition(Position() + offset); }
     /// Turns it about its own axes.
     void Rotate(Vector3 degrees) { SetLocalRotation(_localRotation * FromEuler(degrees)); }
-    void RotateAround(Vector3 point, Vector3 axis, float degrees);
     /// Does nothing when it stands on the point.
     void LookAt(Vector3 point, Vector3 up = Axis::Up);
 

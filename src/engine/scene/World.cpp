@@ -51,7 +51,6 @@ World::World(std::uint64_t seed) : _random(seed), _cosmeticRandom(~seed) {
 }
 
 World::~World() {
-    _shuttingDown = true;
     Scenes::Get().Shutdown();
     Scheduler::Get().StopAll();
     Mailbox::Get()->Shutdown();

@@ -49,7 +49,6 @@ public:
     /// Calls `work` in every frame from now on. A system usually does this in the constructor of its `PerRun` state.
     void AddSystem(Phase phase, std::function<void()> work);
 
-    bool HasFocus() const { return _focused; }
     void SetFocus(bool focused);
     Event<bool> OnFocusChanged;
 
@@ -57,8 +56,6 @@ public:
     void Quit(bool restart = false);
     bool WantsQuit() const { return _quit; }
     bool WantsRestart() const { return _restart; }
-    /// True while the destructor runs; `OnDestroy` hooks can tell the end of the run from that of a scene.
-    bool IsShuttingDown() const { return _shuttingDown; }
 
 private:
     friend Base::Random& Random();
@@ -76,7 +73,6 @@ private:
     bool _focused = true;
     bool _quit = false;
     bool _restart = false;
-    bool _shuttingDown = false;
 };
 
 /// The run's random source for everything that decides play.

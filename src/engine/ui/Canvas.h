@@ -45,8 +45,6 @@ public:
     /// Higher is drawn later and hit first; overlays are above all others. On a nested canvas this lifts its branch
     /// out of the tree order and out of the masks above it.
     Canvas& SetSortOrder(int order);
-    /// Puts a nested canvas back into the tree order.
-    void ClearSortOrder() { _sortOrder.reset(); }
     std::optional<int> SortOrder() const { return _sortOrder; }
 
     Vector2 ReferenceSize() const { return _referenceSize; }

@@ -9,30 +9,10 @@ int DivideUp(int count, int divisor) {
 
 } // namespace
 
-GridLayoutGroup& GridLayoutGroup::SetCellSize(Vector2 size) {
-    _cellSize = size;
-    MarkDirty();
-    return *this;
-}
-
-GridLayoutGroup& GridLayoutGroup::SetColumns(int count) {
-    _columns = count;
-    _rows = 0;
-    MarkDirty();
-    return *this;
-}
-
-GridLayoutGroup& GridLayoutGroup::SetRows(int count) {
-    _rows = count;
-    _columns = 0;
-    MarkDirty();
-    return *this;
-}
-
 LayoutLength GridLayoutGroup::Measure(int axis) const {
     const int count = static_cast<int>(Members().size());
     const float padding = _padding.Total()[axis];
-    if (axis == 0 && _columns <= 0 && _rows <= 0) {
+    if (axis == 0) {
         return {LengthOf(1, axis) + padding, LengthOf(count, axis) + padding};
     }
     const float length = LengthOf(CellsFor(count)[axis], axis) + padding;
@@ -45,18 +25,15 @@ void GridLayoutGroup::Arrange(int axis) {
     const Vector2Int cells = CellsFor(count);
     const float start = AlignedStart(axis, std::min(LengthOf(cells[axis], axis), Room(axis)));
     for (int i = 0; i < count; ++i) {
-        const Vector2 cell = _rows > 0 ? Vector2Int(i / cells.y, i % cells.y) : Vector2Int(i % cells.x, i / cells.x);
+        const Vector2 cell = Vector2Int(i % cells.x, i / cells.x);
         Layout::PlaceChild(*members[i], axis, start + cell[axis] * (_cellSize + _spacing)[axis], _cellSize[axis]);
     }
 }
 
 Vector2Int GridLayoutGroup::CellsFor(int count) const {
     constexpr float Tolerance = 0.01f;
-    if (_rows > 0) {
-        return {DivideUp(count, _rows), _rows};
-    }
     const float fitting = (Room(0) + _spacing.x + Tolerance) / std::max(_cellSize.x + _spacing.x, 1.0f);
-    const int columns = _columns > 0 ? _columns : std::max(static_cast<int>(fitting), 1);
+    const int columns = std::max(static_cast<int>(fitting), 1);
     return {columns, DivideUp(count, columns)};
 }
 

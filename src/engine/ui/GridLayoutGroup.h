@@ -10,13 +10,6 @@ public:
     explicit GridLayoutGroup(Vector2 cellSize = Vector2(100.0f), Vector2 spacing = {})
         : _cellSize(cellSize), _spacing(spacing) {}
 
-    Vector2 CellSize() const { return _cellSize; }
-    GridLayoutGroup& SetCellSize(Vector2 size);
-    /// Exactly this many columns.
-    GridLayoutGroup& SetColumns(int count);
-    /// Exactly this many rows, filled column by column, for a list that scrolls sideways.
-    GridLayoutGroup& SetRows(int count);
-
     LayoutLength Measure(int axis) const override;
     void Arrange(int axis) override;
 
@@ -27,8 +20,6 @@ private:
 
     Vector2 _cellSize;
     Vector2 _spacing;
-    int _columns = 0;
-    int _rows = 0;
 };
 
 } // namespace Engine

@@ -21,7 +21,6 @@ public:
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
 
-    bool IsMasked() const { return _masked; }
     /// Shows a dot for each character.
     InputField& SetMasked(bool masked);
 

@@ -14,7 +14,6 @@ public:
     LayoutElement& SetIgnored(bool ignored = true);
     bool IsIgnored() const { return _ignored; }
 
-    LayoutElement& SetMinWidth(float width) { return Set(_min[0], width); }
     LayoutElement& SetMinHeight(float height) { return Set(_min[1], height); }
     LayoutElement& SetPreferredWidth(float width) { return Set(_preferred[0], width); }
     LayoutElement& SetPreferredHeight(float height) { return Set(_preferred[1], height); }

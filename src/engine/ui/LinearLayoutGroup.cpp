@@ -50,12 +50,6 @@ LinearLayoutGroup::LinearLayoutGroup(int axis, float spacing, Insets padding, An
     _alignment = alignment;
 }
 
-LinearLayoutGroup& LinearLayoutGroup::SetSpacing(float spacing) {
-    _spacing = spacing;
-    MarkDirty();
-    return *this;
-}
-
 LinearLayoutGroup& LinearLayoutGroup::SetStretchAcross(bool stretch) {
     _stretchAcross = stretch;
     MarkDirty();

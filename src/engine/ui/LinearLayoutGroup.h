@@ -8,7 +8,6 @@ namespace Engine {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    LinearLayoutGroup& SetSpacing(float spacing);
     /// Makes every child as tall as the row, or as wide as the column.
     LinearLayoutGroup& SetStretchAcross(bool stretch = true);
     /// Divides the whole length equally among the children, as for tabs.

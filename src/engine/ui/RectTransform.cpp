@@ -147,14 +147,6 @@ void RectTransform::SetLength(int axis, float length) {
     Apply(position);
 }
 
-std::array<Vector3, 4> RectTransform::WorldCorners() const {
-    const std::array<Vector2, 4> local = CornersOf(LocalRect());
-    std::array<Vector3, 4> corners;
-    std::ranges::transform(local, corners.begin(),
-                           [this](Vector2 corner) { return GetTransform().TransformPoint({corner, 0.0f}); });
-    return corners;
-}
-
 Vector3 RectTransform::WorldCenter() const {
     return GetTransform().TransformPoint({LocalRect().Center(), 0.0f});
 }

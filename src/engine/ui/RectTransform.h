@@ -66,8 +66,6 @@ public:
 
     /// In its own space, where the pivot is (0, 0).
     Rect LocalRect() const { return {-_pivot * Size(), (1.0f - _pivot) * Size()}; }
-    /// Bottom left, top left, top right, bottom right. On an overlay canvas, world space is screen pixels.
-    std::array<Vector3, 4> WorldCorners() const;
     Vector3 WorldCenter() const;
     /// The smallest upright rectangle around it in the space of `other`.
     Rect RectIn(const RectTransform& other) const;

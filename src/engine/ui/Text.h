@@ -60,8 +60,6 @@ public:
 
     /// On unbroken lines at the full font size.
     float PreferredWidth() const { return PreferredLength(0); }
-    /// At its present width and the full font size.
-    float PreferredHeight() const { return PreferredLength(1); }
     /// After auto-sizing.
     float ShownFontSize() const;
     int LineCount() const;

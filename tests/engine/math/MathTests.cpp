@@ -12,7 +12,6 @@ TEST(Rotations, AreLeftHandedAndAppliedZThenXThenY) {
     EXPECT_TRUE(Near(FromEuler(90, 0, 0) * Axis::Forward, -Axis::Up));
     EXPECT_TRUE(Near(FromEuler(0, 0, 90) * Axis::Right, Axis::Up));
     EXPECT_TRUE(Near(FromEuler(90, 90, 90) * Axis::Right, Axis::Right));
-    EXPECT_NEAR(SignedAngle(Axis::Forward, Axis::Right, Axis::Up), 90.0f, 1e-3f);
 }
 
 TEST(Rotations, SurviveEulerAnglesAndLookRotation) {

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "engine/input/Screen.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -209,11 +210,12 @@ TEST_F(RendererTest, BatchesEqualThingsAndLeavesOutWhatCannotBeSeen) {
     At({50, 0, 0}).Add<MeshRenderer>(Mesh::Globe());
     At({}).Add<MeshRenderer>(Mesh::Globe()).GetObject().SetLayer(Layer::UI);
     At({}).Add<MeshRenderer>(Mesh::Globe()).SetEnabled(false);
-    At({0, 0, 100}).Add<MeshRenderer>(Mesh::Globe()).DetailLevels = {{0.1f, Mesh::Sphere()}, {0.05f, Mesh::Cube()}};
+    const MeshPtr cube = MeshBuilder().Box({}, Vector3(1)).Build();
+    At({0, 0, 100}).Add<MeshRenderer>(Mesh::Globe()).DetailLevels = {{0.1f, Mesh::Sphere()}, {0.05f, cube}};
     Draw();
 
     EXPECT_EQ(_renderer.Stats().DrawCalls, 3);
-    EXPECT_EQ(_renderer.Stats().Triangles, 200 + 200 + Mesh::Cube()->TriangleCount());
+    EXPECT_EQ(_renderer.Stats().Triangles, 200 + 200 + cube->TriangleCount());
     EXPECT_TRUE(Shows({1, 1, 0}, PureRed));
     EXPECT_TRUE(Shows({2, 1, 0}, PureBlue));
 }

@@ -98,9 +98,9 @@ TEST_F(LayoutTest, FittedColumnGrowsWithTextThatWrapsInANestedRow) {
     EXPECT_FALSE(text.Overflows());
 }
 
-TEST_F(LayoutTest, GridFillsRowsOrColumns) {
+TEST_F(LayoutTest, GridFillsAsManyColumnsAsItsWidthHolds) {
     auto& rect = RectTransform::Create(_canvas, "Grid").Place(Anchor::TopLeft, {}, {320, 0});
-    auto& grid = rect.Add<GridLayoutGroup>(Vector2(100, 50), Vector2(10));
+    rect.Add<GridLayoutGroup>(Vector2(100, 50), Vector2(10));
     rect.Add<ContentSizeFitter>(FitAxes::Height);
     for (int i = 0; i < 5; ++i) {
         RectTransform::Create(rect, "Cell");
@@ -112,9 +112,6 @@ TEST_F(LayoutTest, GridFillsRowsOrColumns) {
     Step();
     EXPECT_TRUE(IsAt(last, {0, 910}, {100, 50}));
     EXPECT_EQ(rect.Height(), 170);
-    grid.SetRows(2);
-    Step();
-    EXPECT_TRUE(IsAt(last, {220, 1030}, {100, 50}));
 }
 
 } // namespace

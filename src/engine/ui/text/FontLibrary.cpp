@@ -44,10 +44,6 @@ struct FontLibrary::Typeface {
     std::unordered_map<char32_t, Glyph> Found;
 };
 
-bool HasIcon(std::string_view name) {
-    return FontLibrary::Current().IconCharacter(name) != 0;
-}
-
 void FontLibrary::Closer::operator()(FT_LibraryRec_* library) const {
     FT_Done_FreeType(library);
 }

@@ -1,27 +1,16 @@
 #pragma once
 
-#include "progression/store/shop/ShopTile.h"
+#include "progression/store/shop/PackTile.h"
 
 namespace Quorvex {
 
 /// A pack of crystals, for money.
-class ShopItemCrystals : public ShopTile {
+class ShopItemCrystals : public PackTile {
 public:
     static ShopItemCrystals& Build(Engine::Object& object);
 
-    void SetData(const ShopItemData& record);
-    /// Shows the same record anew, as the first purchase changes what it pays.
-    void Refresh() { SetData(_record); }
-
 private:
-    void OnPointerClick() override;
-
-    ShopItemData _record;
-    /// What is shown.
-    ShopItemData _data;
-    Engine::Ref<Engine::Text> _CrystalValue;
-    Engine::Ref<Engine::Text> _WorseCrysatlValue;
-    Engine::Ref<Engine::Text> _MoneyPrice;
+    void ShowExtras() override;
 };
 
 } // namespace Quorvex
