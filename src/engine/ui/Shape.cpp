@@ -30,7 +30,7 @@ void TraceCorners(const Rect& area, const std::array<Vector2, 4>& radii, bool ro
                   std::vector<Vector2>& points) {
     constexpr std::array<Vector2, 4> Sides{{{-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}}};
     for (std::size_t corner = 0; corner < Sides.size(); ++corner) {
-        const Vector2 radius = radii[corner];
+        const Vector2& radius = radii[corner];
         const Vector2 center = area.Center() + Sides[corner] * (area.Size() * 0.5f - radius);
         const int steps = round ? StepsFor(std::max(radius.x, radius.y) * pixelsPerUnit) : 1;
         for (int step = 0; step <= steps; ++step) {
