@@ -129,7 +129,7 @@ void PlayfabManager::LoginWithDeviceID(Action onSuccess, ErrorCallback onFailed,
 
 void PlayfabManager::LoginWithDeviceIDBadDeviceID(Action onSuccess, ErrorCallback onFailed) {
     ActivateServerLoading();
-    const std::string id = PrepareDeviceLogin();
+    const std::string& id = PrepareDeviceLogin();
     const auto linkPlainID = [this, id, onSuccess] {
         LinkDeviceQuietly(*this, id);
         Notify(onSuccess);

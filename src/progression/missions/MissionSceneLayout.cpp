@@ -20,7 +20,6 @@
 namespace Quorvex {
 namespace {
 
-using Engine::Anchor;
 using Engine::Object;
 using Engine::RectTransform;
 

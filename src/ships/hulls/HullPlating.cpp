@@ -111,8 +111,8 @@ void HullPlating::Tear(const HullRing& ring, Vector3 outwards) {
     const Vector3 middle = MiddleOf(ring);
     const float reach = std::min(glm::distance(middle, ring.front()), _recipe.PanelSize);
     for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Vector3 from = ring[i];
-        const Vector3 to = ring[(i + 1) % ring.size()];
+        const Vector3& from = ring[i];
+        const Vector3& to = ring[(i + 1) % ring.size()];
         Use(_random.Value() < BurningShare ? HullPaint::Ember : HullPaint::Frame);
         AddFace(std::array{from, to, middle}, outwards);
 

@@ -42,7 +42,7 @@ float Area(const Rect& rect) {
 
 Rect PlaceAt(int spot, const Rect& hull, Vector2 tagSize) {
     const std::size_t ring = static_cast<std::size_t>(spot) / Bearings.size();
-    const Vector2 bearing = Bearings[static_cast<std::size_t>(spot) % Bearings.size()];
+    const Vector2& bearing = Bearings[static_cast<std::size_t>(spot) % Bearings.size()];
     const Vector2 reach = (hull.Size() + tagSize) / 2.0f + tagSize.y * static_cast<float>(ring);
     return Rect::FromSize(hull.Center() + bearing * reach - tagSize / 2.0f, tagSize);
 }
