@@ -14,7 +14,6 @@
 namespace Quorvex::Authoring {
 namespace {
 
-using Engine::Anchor;
 using Engine::Object;
 using Engine::RectTransform;
 
