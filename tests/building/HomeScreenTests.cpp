@@ -167,5 +167,16 @@ TEST_F(HomeScreen, EveryTextFitsInEveryLanguage) {
     }
 }
 
+TEST_F(HomeScreen, TheLevelsFollowAChangeOfLanguage) {
+    Records().PlayerDataPublic->Level = 1;
+    GoHome();
+    EXPECT_EQ(TextOf("PlayerLevel"), "1 LVL");
+    Localization::SetLanguage("DE");
+    Game().Step();
+    EXPECT_EQ(TextOf("PlayerLevel"), "Stufe 1");
+    EXPECT_TRUE(TextOf("MapTab/Level").ends_with("STUFE 3")) << TextOf("MapTab/Level");
+    Localization::SetLanguage("EN");
+}
+
 } // namespace
 } // namespace Quorvex

@@ -3,6 +3,7 @@
 #include "base/Guid.h"
 #include "base/NumberFormat.h"
 #include "battle/opponents/ExchangeSort.h"
+#include "core/localization/Localization.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/records/AllPlayerData.h"
@@ -183,7 +184,7 @@ void Configurator::GetBotFleetMatchStrength(PlayerDataPublic& botPlayer, BotStre
         ships.push_back(GetPlayerBot(*hull, botStrength, counter, counterData, pool));
     }
     botPlayer.PlayerFleeets.clear();
-    Field(botPlayer, botPlayer.PlayerName + "'s Fleet", std::move(ships), catalogue);
+    Field(botPlayer, Localization::Format("{0}'s Fleet", botPlayer.PlayerName), std::move(ships), catalogue);
 }
 
 void Configurator::CreateMissionMissionBotFleet(PlayerDataPublic& bot, const std::string& fleetName, int botLevel,

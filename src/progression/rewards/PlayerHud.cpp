@@ -69,10 +69,13 @@ ThemedButton& BuildAvatar(Kit::Parent row) {
 void BuildTabLock(const NavigationBar::Tab& tab, std::string taskID, int level) {
     Engine::Shape& cover = Kit::Fill(tab.Object, "Lock", Theme::Ground.WithAlpha(0.6f));
     cover.GetRect().Stretch({0.0f, Theme::LineWidth, 0.0f, 0.0f}).Add<TutorialLock>(std::move(taskID));
-    Kit::Value(cover, "Level", TextKind::Tag)
-        .SetText(Kit::WithIcon(Theme::Icon::Lock, Localization::Format("{0} LVL", level)))
-        .GetRect()
-        .Place(Anchor::Top, {100, -28}, {128, 36});
+    Engine::Text& caption = Kit::Value(cover, "Level", TextKind::Tag);
+    caption.GetRect().Place(Anchor::Top, {100, -28}, {128, 36});
+    const auto showLevel = [&caption, level] {
+        caption.SetText(Kit::WithIcon(Theme::Icon::Lock, Localization::Format("{0} LVL", level)));
+    };
+    showLevel();
+    Localization::OnLanguageChanged().Add(caption, showLevel);
 }
 
 } // namespace

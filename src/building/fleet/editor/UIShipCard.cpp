@@ -15,7 +15,7 @@ void UIShipCard::SetData(std::shared_ptr<Quorvex::ShipData> data) {
     SlotLook::LoadIcon(*_Icon, ShipData->Icon);
     _NameObj->SetText(ShipData->Name);
     _GridInfoObj->SetText(fmt::format("{}x{}", ShipData->Width, ShipData->Height));
-    _CommandPointText->SetText(fmt::format("CP: {}", ShipData->CommandPoints()));
+    _CommandPointText->SetText(Localization::Format("CP: {0}", ShipData->CommandPoints()));
 }
 
 void UIShipCard::Activate() {

@@ -16,7 +16,7 @@ void ShipShopCard::SetData(std::shared_ptr<Quorvex::ShipData> data, const AllPla
     SlotLook::LoadIcon(*_Icon, ShipData->Icon);
     _NameObj->SetText(ShipData->Name);
     _PriceText->SetText(std::to_string(stats.CoinPrice));
-    _CPText->SetText(fmt::format("CP: {}", ShipData->CommandPoints()));
+    _CPText->SetText(Localization::Format("CP: {0}", ShipData->CommandPoints()));
 
     if (allPlayerData.PlayerDataPublic->Level < stats.LevelUnlock) {
         _LockObject->SetActive(true);

@@ -19,6 +19,11 @@ void PlayerLevelUI::Refresh() {
     _Value->SetText(Localization::Format("{0} LVL", PersistentData::Instance->AllPlayerData->PlayerDataPublic->Level));
 }
 
+void PlayerLevelUI::OnStart() {
+    Refresh();
+    Localization::OnLanguageChanged().Add(this, &PlayerLevelUI::Refresh);
+}
+
 void PlayerLevelUI::OnFrame() {
     const PersistentData& data = *PersistentData::Instance;
     const int level = data.AllPlayerData->PlayerDataPublic->Level;

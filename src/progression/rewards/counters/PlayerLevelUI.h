@@ -21,7 +21,7 @@ public:
 
 private:
     void OnEnable() override { Refresh(); }
-    void OnStart() override { Refresh(); }
+    void OnStart() override;
     /// Experience changes without notice, so the bar follows it.
     void OnFrame() override;
 

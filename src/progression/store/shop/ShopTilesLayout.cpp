@@ -153,7 +153,7 @@ MaxEnergyBoost& MaxEnergyBoost::Build(Object& object) {
     Kit::Value(gain, "Plus", TextKind::Title).SetText("+");
     tile._EnergyValue = BuildAmount(gain);
     tile._WorseEnergyValue = BuildStruckOutAmount(parts.Amounts);
-    Kit::SetKey(BuildNote(object), "max. energy, for ever");
+    Kit::SetKey(BuildNote(object), "max. energy, forever");
     tile._MoneyPrice = Kit::Value(parts.Price, "Price");
     return tile;
 }
