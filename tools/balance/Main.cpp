@@ -1,12 +1,9 @@
+#include "app/main/CommandLine.h"
 #include "tools/balance/Studies.h"
-
-#include <CLI/CLI.hpp>
 
 using namespace Quorvex::Balance;
 
 namespace {
-
-constexpr int UsageError = 2;
 
 struct Arguments {
     std::vector<std::string> Studies{"first", "campaign", "counters", "families"};
@@ -62,12 +59,8 @@ int main(int argc, char** argv) {
     Arguments arguments;
     CLI::App program("Measures the game's balance by fighting real battles, undrawn.", "quorvex-balance");
     DeclareOptions(program, arguments);
-    try {
-        program.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        return program.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return Fail(fmt::format("{} (see --help)", error.what()), UsageError);
+    if (const std::optional<int> status = Quorvex::CommandLine::Parse(program, argc, argv)) {
+        return *status;
     }
 
     Report report(arguments.Verbose);

@@ -1,14 +1,11 @@
 #include "app/MainLoop.h"
+#include "app/main/CommandLine.h"
 #include "base/Log.h"
 #include "base/Version.h"
-
-#include <CLI/CLI.hpp>
 
 #include <random>
 
 namespace {
-
-constexpr int UsageError = 2;
 
 int Fail(std::string_view message, int status) {
     fmt::print(stderr, "quorvex: {}\n", message);
@@ -29,17 +26,14 @@ int main(int argc, char** argv) {
     program.add_option("--size", size, "The window's size (default: " + size + ")")->type_name("WxH");
     program.add_flag("--developer", options.Developer, "Open the developer's console and cheats, and log more");
     program.set_version_flag("--version", fmt::format("Quorvex {}", Base::Version()));
-    try {
-        program.parse(argc, argv);
-    } catch (const CLI::Success& helpOrVersion) {
-        return program.exit(helpOrVersion);
-    } catch (const CLI::ParseError& error) {
-        return Fail(fmt::format("{} (see --help)", error.what()), UsageError);
+    if (const std::optional<int> status = Quorvex::CommandLine::Parse(program, argc, argv)) {
+        return *status;
     }
 
     const std::optional<Base::Vector2Int> windowSize = Quorvex::ParseSize(size);
     if (!windowSize) {
-        return Fail(fmt::format("--size takes a size such as 1280x720, not {}", size), UsageError);
+        return Fail(fmt::format("--size takes a size such as 1280x720, not {}", size),
+                    Quorvex::CommandLine::UsageError);
     }
     options.Size = *windowSize;
     options.Seed = std::random_device()();

@@ -68,9 +68,7 @@ void BuildViewSwitch(Kit::Parent row, CameraOrtoPerspSwich& view) {
 }
 
 ThemedButton& PricedButton(Kit::Parent parent, std::string name, std::string_view key) {
-    ThemedButton& button = Kit::Button(parent, std::move(name), key);
-    button.GetRect().SetSize({0.0f, Theme::SmallControl});
-    button.Caption().SetFontSize(26.0f);
+    ThemedButton& button = Kit::SmallButton(parent, std::move(name), key);
     button.Price().SetFontSize(26.0f).Color = Theme::Coins;
     return button;
 }

@@ -132,6 +132,9 @@ Meter& Ring(Parent parent, std::string name, Engine::Color color, float diameter
 /// 320 x 88 until it is placed.
 ThemedButton& Button(Parent parent, std::string name, std::string_view key, ButtonStyle style = ButtonStyle::Secondary,
                      std::string_view icon = {});
+/// `Theme::SmallControl` tall, with a smaller caption, and as wide as a column makes it until it is placed.
+ThemedButton& SmallButton(Parent parent, std::string name, std::string_view key,
+                          ButtonStyle style = ButtonStyle::Secondary, std::string_view icon = {});
 ThemedButton& IconButton(Parent parent, std::string name, std::string_view icon, ButtonStyle style = ButtonStyle::Card,
                          float size = Theme::SmallControl);
 /// An empty panel that can be tapped and chosen.

@@ -21,6 +21,14 @@ ThemedButton& Button(Parent parent, std::string name, std::string_view key, Butt
     return button.SetCaption(key);
 }
 
+ThemedButton& SmallButton(Parent parent, std::string name, std::string_view key, ButtonStyle style,
+                          std::string_view icon) {
+    ThemedButton& button = Button(parent, std::move(name), key, style, icon);
+    button.GetRect().SetSize({0.0f, Theme::SmallControl});
+    button.Caption().SetFontSize(26.0f);
+    return button;
+}
+
 ThemedButton& IconButton(Parent parent, std::string name, std::string_view icon, ButtonStyle style, float size) {
     ThemedButton& button = EmptyButton(parent, std::move(name), Engine::Vector2(size), style).SetIcon(icon);
     Float(button.Icon()).Place(Anchor::Center, {}, Engine::Vector2(size * 0.6f));

@@ -37,9 +37,8 @@ Object& BuildGroup(Object& segment, std::string name, std::string_view statusKey
 
 Engine::Event<>& BuildButton(Object& group, std::string name, std::string_view key, ButtonStyle style,
                              std::string_view icon, float width) {
-    ThemedButton& button = Kit::Button(group, std::move(name), key, style, icon);
-    button.GetRect().SetSize({width, Theme::SmallControl});
-    button.Caption().SetFontSize(26.0f);
+    ThemedButton& button = Kit::SmallButton(group, std::move(name), key, style, icon);
+    button.GetRect().SetWidth(width);
     return button.OnClick;
 }
 

@@ -52,13 +52,6 @@ void BuildRules(RectTransform& column) {
     BuildStep(rules, "sword", "One battle", "Your friend fights it and you watch the replay. Both are rewarded.");
 }
 
-ThemedButton& BuildSideButton(RectTransform& parent, std::string name, std::string_view key, std::string_view icon) {
-    ThemedButton& button = Kit::Button(parent, std::move(name), key, ButtonStyle::Secondary, icon);
-    button.GetRect().SetSize({0.0f, Theme::SmallControl});
-    button.Caption().SetFontSize(26.0f);
-    return button;
-}
-
 } // namespace
 
 void ChallengeSceneManager::BuildScene() {
@@ -112,8 +105,9 @@ void ChallengeSceneManager::BuildSide(RectTransform& column) {
     _YourIDText = Kit::Value(identity, "PlayerId", TextKind::Title);
     _YourIDText->Color = Theme::OwnSide;
     RectTransform& ways = Kit::EqualRow(identity, "Ways");
-    BuildSideButton(ways, "Share", "Share", "share-variant").OnClick.Add(this, &ChallengeSceneManager::Button_Share);
-    ThemedButton& invite = BuildSideButton(ways, "FacebookInvite", "Invite", "facebook");
+    Kit::SmallButton(ways, "Share", "Share", ButtonStyle::Secondary, "share-variant")
+        .OnClick.Add(this, &ChallengeSceneManager::Button_Share);
+    ThemedButton& invite = Kit::SmallButton(ways, "FacebookInvite", "Invite", ButtonStyle::Secondary, "facebook");
     invite.OnClick.Add(this, &ChallengeSceneManager::Button_FacebookInvite);
     _inviteButton = invite.GetObject();
 

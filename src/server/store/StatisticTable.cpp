@@ -12,6 +12,29 @@ void Append(std::vector<Score>& scores, Query rows) {
     }
 }
 
+/// The scores on one side of another, nearest first: the ties, then the differing values.
+struct Side {
+    const char* Ties;
+    const char* Others;
+};
+
+constexpr Side Better{.Ties = "SELECT player, value FROM statistics WHERE name = ? AND value = ? AND player < ? "
+                              "ORDER BY player DESC LIMIT ?",
+                      .Others = "SELECT player, value FROM statistics WHERE name = ? AND value > ? "
+                                "ORDER BY value, player DESC LIMIT ?"};
+constexpr Side Worse{.Ties = "SELECT player, value FROM statistics WHERE name = ? AND value = ? AND player > ? "
+                             "ORDER BY player LIMIT ?",
+                     .Others = "SELECT player, value FROM statistics WHERE name = ? AND value < ? "
+                               "ORDER BY value DESC, player LIMIT ?"};
+
+std::vector<Score> Neighbours(Database& database, const Side& side, std::string_view name, const Score& score,
+                              int count) {
+    std::vector<Score> scores;
+    Append(scores, database.Select(side.Ties, name, score.Value, score.Player, count));
+    Append(scores, database.Select(side.Others, name, score.Value, count - std::ssize(scores)));
+    return scores;
+}
+
 } // namespace
 
 std::optional<int> StatisticTable::Find(PlayerKey player, std::string_view name) {
@@ -54,25 +77,11 @@ std::vector<Score> StatisticTable::Ranking(std::string_view name, int firstPosit
 }
 
 std::vector<Score> StatisticTable::Above(std::string_view name, const Score& score, int count) {
-    std::vector<Score> scores;
-    Append(scores, _database.Select("SELECT player, value FROM statistics WHERE name = ? AND value = ? AND player < ? "
-                                    "ORDER BY player DESC LIMIT ?",
-                                    name, score.Value, score.Player, count));
-    Append(scores, _database.Select("SELECT player, value FROM statistics WHERE name = ? AND value > ? "
-                                    "ORDER BY value, player DESC LIMIT ?",
-                                    name, score.Value, count - std::ssize(scores)));
-    return scores;
+    return Neighbours(_database, Better, name, score, count);
 }
 
 std::vector<Score> StatisticTable::Below(std::string_view name, const Score& score, int count) {
-    std::vector<Score> scores;
-    Append(scores, _database.Select("SELECT player, value FROM statistics WHERE name = ? AND value = ? AND player > ? "
-                                    "ORDER BY player LIMIT ?",
-                                    name, score.Value, score.Player, count));
-    Append(scores, _database.Select("SELECT player, value FROM statistics WHERE name = ? AND value < ? "
-                                    "ORDER BY value DESC, player LIMIT ?",
-                                    name, score.Value, count - std::ssize(scores)));
-    return scores;
+    return Neighbours(_database, Worse, name, score, count);
 }
 
 } // namespace Quorvex::Server

@@ -5,8 +5,8 @@
 namespace Quorvex {
 
 void ElectricShieldGenerator::Fields(Base::JsonFields& fields) {
-    ShieldCompnent::Fields(fields);
-    JSON_MEMBERS(fields, ShieldHitPrefab, _ScaleSpeed);
+    ParticleHitShield::Fields(fields);
+    JSON_MEMBERS(fields, _ScaleSpeed);
     RequirePositive(fields, "_ScaleSpeed", _ScaleSpeed);
 }
 

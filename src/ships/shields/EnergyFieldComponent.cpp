@@ -4,15 +4,6 @@
 
 namespace Quorvex {
 
-void EnergyFieldComponent::Fields(Base::JsonFields& fields) {
-    ShieldCompnent::Fields(fields);
-    JSON_MEMBERS(fields, ShieldHitPrefab);
-}
-
-void EnergyFieldComponent::InstantiateShieldHit(Vector3 hitPoint) {
-    ShowHit(ShieldHitPrefab, hitPoint, GetTransform().Position() - hitPoint);
-}
-
 void EnergyFieldComponent::DestroyShieldEffect() {
     Collapse([this](float progress) { _Rend->Values.Alpha = 1 - progress; });
 }

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "ships/effects/ParticleEffect.h"
-#include "ships/shields/ShieldCompnent.h"
+#include "ships/shields/ParticleHitShield.h"
 
 namespace Quorvex {
 
 /// A soft field that ripples where it is hit, and fades out.
-class EnergyFieldComponent : public ShieldCompnent {
-public:
-    void Fields(Base::JsonFields& fields) override;
-
+class EnergyFieldComponent : public ParticleHitShield {
 private:
-    void InstantiateShieldHit(Vector3 hitPoint) override;
     void DestroyShieldEffect() override;
-
-    ParticleEffect ShieldHitPrefab;
 };
 
 } // namespace Quorvex

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "ships/effects/ParticleEffect.h"
-#include "ships/shields/ShieldCompnent.h"
+#include "ships/shields/ParticleHitShield.h"
 
 namespace Quorvex {
 
 /// A hard lattice that splinters where it is hit, and dissolves.
-class ForceFieldGeneratorComponent : public ShieldCompnent {
-public:
-    void Fields(Base::JsonFields& fields) override;
-
+class ForceFieldGeneratorComponent : public ParticleHitShield {
 private:
-    void InstantiateShieldHit(Vector3 hitPoint) override;
-    void DestroyShieldEffect() override;
-
-    ParticleEffect ShieldHitPrefab;
+    void DestroyShieldEffect() override { CollapseByDissolving(); }
 };
 
 } // namespace Quorvex

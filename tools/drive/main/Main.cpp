@@ -1,3 +1,4 @@
+#include "app/main/CommandLine.h"
 #include "base/Files.h"
 #include "base/JsonFields.h"
 #include "tools/drive/DrivenGame.h"
@@ -6,16 +7,12 @@
 #include "tools/drive/Sight.h"
 #include "tools/drive/UnlistedTexts.h"
 
-#include <CLI/CLI.hpp>
-
 #include <iostream>
 
 using namespace Quorvex;
 using namespace Quorvex::Drive;
 
 namespace {
-
-constexpr int UsageError = 2;
 
 struct Arguments {
     AppOptions App;
@@ -113,17 +110,14 @@ int main(int argc, char** argv) {
     Arguments arguments;
     CLI::App program("Plays the real game from a script, offscreen and on a fixed step.", "quorvex-drive");
     DeclareOptions(program, arguments);
-    try {
-        program.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        return program.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return Fail(fmt::format("{} (see --help)", error.what()), UsageError);
+    if (const std::optional<int> status = CommandLine::Parse(program, argc, argv)) {
+        return *status;
     }
 
     const std::optional<Vector2Int> size = ParseSize(arguments.Size);
     if (!size) {
-        return Fail(fmt::format("--size takes a size such as 1280x720, not {}", arguments.Size), UsageError);
+        return Fail(fmt::format("--size takes a size such as 1280x720, not {}", arguments.Size),
+                    CommandLine::UsageError);
     }
     arguments.App.Size = *size;
     if (arguments.Verbose) {

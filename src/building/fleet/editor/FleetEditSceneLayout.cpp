@@ -45,13 +45,6 @@ Engine::Shape& BuildSellButton(RectTransform& column) {
     return well;
 }
 
-ThemedButton& SideButton(RectTransform& column, std::string name, std::string_view key, std::string_view icon) {
-    ThemedButton& button = Kit::Button(column, std::move(name), key, ButtonStyle::Secondary, icon);
-    button.GetRect().SetSize({0.0f, Theme::SmallControl});
-    button.Caption().SetFontSize(26.0f);
-    return button;
-}
-
 } // namespace
 
 void FleetEditSceneManager::BuildScene() {
@@ -86,7 +79,8 @@ RectTransform& FleetEditSceneManager::BuildLayout() {
     });
 
     Kit::Spacer(column);
-    SideButton(column, "ClearGrid", "Clear grid", "eraser").OnClick.Add(this, &FleetEditSceneManager::Button_ClearGrid);
+    Kit::SmallButton(column, "ClearGrid", "Clear grid", ButtonStyle::Secondary, "eraser")
+        .OnClick.Add(this, &FleetEditSceneManager::Button_ClearGrid);
     return column;
 }
 
@@ -106,7 +100,7 @@ void FleetEditSceneManager::BuildNameField(RectTransform& column) {
 }
 
 void FleetEditSceneManager::BuildBuyButton(RectTransform& column) {
-    ThemedButton& button = SideButton(column, "BuyShipSlot", "Buy a ship", "cart");
+    ThemedButton& button = Kit::SmallButton(column, "BuyShipSlot", "Buy a ship", ButtonStyle::Secondary, "cart");
     button.GetObject().SetSiblingIndex(button.GetObject().SiblingIndex() - 1);
     button.GetObject().SetActive(false);
     _BuyButton = button.GetObject().Add<BuyShipSlot>();

@@ -5,15 +5,6 @@
 
 namespace Quorvex {
 
-void FlackCannonComponent::Fields(Base::JsonFields& fields) {
-    MissileDefenceComponent::Fields(fields);
-    _pool.Fields(fields);
-}
-
-void FlackCannonComponent::OnStart() {
-    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount}, _initialized);
-}
-
 Engine::Routine FlackCannonComponent::Coroutine_Shoot() {
     if (!_pool.IsLoaded()) {
         co_return;

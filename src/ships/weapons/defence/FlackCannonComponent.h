@@ -1,21 +1,13 @@
 #pragma once
 
-#include "ships/projectiles/Magazine.h"
-#include "ships/weapons/defence/MissileDefenceComponent.h"
+#include "ships/weapons/defence/GunDefence.h"
 
 namespace Quorvex {
 
 /// Point defence that sends one whole salvo of bursting shells at a missile.
-class FlackCannonComponent : public MissileDefenceComponent {
-public:
-    void Fields(Base::JsonFields& fields) override;
-
+class FlackCannonComponent : public GunDefence {
 private:
-    void OnStart() override;
     Engine::Routine Coroutine_Shoot() override;
-    float GetBulletSpeed() const override { return _pool.Speed(); }
-
-    Magazine _pool;
 };
 
 } // namespace Quorvex

@@ -6,15 +6,6 @@
 
 namespace Quorvex {
 
-void PointDefenceMinigunTurret::Fields(Base::JsonFields& fields) {
-    MissileDefenceComponent::Fields(fields);
-    _pool.Fields(fields);
-}
-
-void PointDefenceMinigunTurret::OnStart() {
-    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount}, _initialized);
-}
-
 Engine::Routine PointDefenceMinigunTurret::Coroutine_Shoot() {
     if (!_pool.IsLoaded()) {
         co_return;

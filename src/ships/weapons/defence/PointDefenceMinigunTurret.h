@@ -1,21 +1,13 @@
 #pragma once
 
-#include "ships/projectiles/Magazine.h"
-#include "ships/weapons/defence/MissileDefenceComponent.h"
+#include "ships/weapons/defence/GunDefence.h"
 
 namespace Quorvex {
 
 /// Point defence that fires at least one salvo of bullets, and keeps firing while the missile is still coming.
-class PointDefenceMinigunTurret : public MissileDefenceComponent {
-public:
-    void Fields(Base::JsonFields& fields) override;
-
+class PointDefenceMinigunTurret : public GunDefence {
 private:
-    void OnStart() override;
     Engine::Routine Coroutine_Shoot() override;
-    float GetBulletSpeed() const override { return _pool.Speed(); }
-
-    Magazine _pool;
 };
 
 } // namespace Quorvex

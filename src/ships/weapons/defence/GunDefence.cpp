@@ -1,0 +1,14 @@
+#include "ships/weapons/defence/GunDefence.h"
+
+namespace Quorvex {
+
+void GunDefence::Fields(Base::JsonFields& fields) {
+    MissileDefenceComponent::Fields(fields);
+    _pool.Fields(fields);
+}
+
+void GunDefence::OnStart() {
+    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount}, _initialized);
+}
+
+} // namespace Quorvex
