@@ -2,7 +2,9 @@
 
 #include "app/Application.h"
 #include "app/Display.h"
+#include "base/Log.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/window/FramePacer.h"
 
@@ -20,8 +22,25 @@ int FrameRate(const Engine::Window::Status& status) {
     return Engine::Time::TargetFrameRate() > 0 ? Engine::Time::TargetFrameRate() : HighestFrameRate;
 }
 
+/// Logs each scene's first drawn frame, which is where a developer times the start and the loads.
+class DrawnScenes {
+public:
+    void Note() {
+        const std::string& name = Engine::Scenes::Get().Active().Name();
+        if (name != _last) {
+            _last = name;
+            Base::Log::Info("The scene {} is drawn", name);
+        }
+    }
+
+private:
+    std::string _last;
+};
+
 /// Whether the game wants to be started again.
 bool PlayOneRun(AppOptions options, Display& display, const std::function<void()>& onRunStart) {
+    const bool isDeveloper = options.Developer;
+    DrawnScenes drawnScenes;
     Engine::Window& window = display.GetWindow();
     options.Size = window.PixelSize();
     Application application(std::move(options));
@@ -44,6 +63,9 @@ bool PlayOneRun(AppOptions options, Display& display, const std::function<void()
         if (!status.Minimized) {
             display.Draw();
             window.Present();
+            if (isDeveloper) {
+                drawnScenes.Note();
+            }
         }
     }
     return world.WantsRestart();

@@ -141,13 +141,36 @@ int DateTime::DayOfWeek() const {
 
 std::string DateTime::ToIso() const {
     const Parts parts = Split();
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", parts.Year, parts.Month, parts.Day,
-                                   parts.Hour, parts.Minute, parts.Second);
-    if (parts.Millisecond != 0) {
-        text += fmt::format(".{:03}", parts.Millisecond);
-        text.erase(text.find_last_not_of('0') + 1);
+    if (parts.Year < 0 || parts.Year > LastYear) {
+        std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", parts.Year, parts.Month, parts.Day,
+                                       parts.Hour, parts.Minute, parts.Second);
+        if (parts.Millisecond != 0) {
+            text += fmt::format(".{:03}", parts.Millisecond);
+            text.erase(text.find_last_not_of('0') + 1);
+        }
+        return text + 'Z';
     }
-    return text + 'Z';
+    // Written digit by digit: records hold many dates, and every save writes them all.
+    std::string text = "0000-00-00T00:00:00.000Z";
+    const auto put = [&text](std::size_t end, int value) {
+        for (std::size_t at = end; value != 0; value /= 10) {
+            text[--at] = static_cast<char>('0' + value % 10);
+        }
+    };
+    put(4, parts.Year);
+    put(7, parts.Month);
+    put(10, parts.Day);
+    put(13, parts.Hour);
+    put(16, parts.Minute);
+    put(19, parts.Second);
+    if (parts.Millisecond == 0) {
+        text.erase(19, 4);
+    } else {
+        put(23, parts.Millisecond);
+        const std::size_t end = text.find_last_not_of('0', 22) + 1;
+        text.erase(end, 23 - end);
+    }
+    return text;
 }
 
 std::string DateTime::ToDayMonthYear() const {

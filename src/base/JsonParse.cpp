@@ -1,89 +1,394 @@
 #include "base/Json.h"
-#include "base/Utf8.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace Base {
 namespace {
 
-/// Builds a value from the events of the library's parser, which fixes the names of these operations.
-class Builder {
+/// A parse error, thrown inside the parser only and turned into the result's message.
+struct Fault {
+    std::string Message;
+};
+
+/// Reads the text in one pass, without going through events, and builds each value where it belongs.
+class Parser {
 public:
-    Json Root;
-    std::string Fault;
+    explicit Parser(std::string_view text) : _begin(text.data()), _at(_begin), _end(_begin + text.size()) {}
 
-    bool null() { return Add(Json()); }
-    bool boolean(bool value) { return Add(value); }
-    bool number_integer(std::int64_t value) { return Add(value); }
-    bool number_unsigned(std::uint64_t value) {
-        return std::in_range<std::int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
-    }
-    bool number_float(double value, const std::string&) { return Add(value); }
-    bool string(std::string& text) { return Add(std::move(text)); }
-    bool binary(nlohmann::json::binary_t&) { return false; }
-    bool start_array(std::size_t) { return Open(Json::Array()); }
-    bool end_array() { return Close(); }
-    bool start_object(std::size_t) { return Open(Json::Object()); }
-    bool end_object() { return NamesDiffer() && Close(); }
-
-    bool key(std::string& name) {
-        _open.back().EditMembers().emplace_back(std::move(name), Json());
-        return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const std::exception& error) {
-        // Drops the library's error number, and its quotation of the input, which may hold a secret.
-        std::string_view text = error.what();
-        text.remove_prefix(text.find("] ") + 2);
-        Fault = Utf8::Repair(text.substr(0, text.find("; last read")));
-        return false;
+    Json Document() {
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        if (std::string_view(_begin, _end).starts_with(byteOrderMark)) {
+            _at += byteOrderMark.size();
+        }
+        Json root;
+        SkipBlanks();
+        ReadValue(root, 0);
+        SkipBlanks();
+        if (_at != _end) {
+            Fail(fmt::format("unexpected {} after the value", Quoted()));
+        }
+        return root;
     }
 
 private:
-    bool Add(Json value) {
-        if (_open.empty()) {
-            Root = std::move(value);
-        } else if (_open.back().IsArray()) {
-            _open.back().Push(std::move(value));
-        } else {
-            _open.back().EditMembers().back().Value = std::move(value);
+    [[noreturn]] void Fail(std::string_view what) const {
+        // Counted only now, so that reading never pays for it.
+        const auto line = 1 + std::count(_begin, _at, '\n');
+        const char* lineStart = _at;
+        while (lineStart != _begin && lineStart[-1] != '\n') {
+            --lineStart;
         }
-        return true;
+        throw Fault{fmt::format("parse error at line {}, column {}: {}", line, _at - lineStart + 1, what)};
     }
 
-    bool Open(Json container) {
-        if (std::ssize(_open) == Json::MaxDepth) {
-            Fault = fmt::format("nested deeper than {} levels", Json::MaxDepth);
+    /// Names the character at the reading place, never quoting more of the input, which may hold a secret.
+    std::string Quoted() const {
+        if (_at == _end) {
+            return "end of input";
+        }
+        const auto byte = static_cast<unsigned char>(*_at);
+        return byte >= 0x20 && byte < 0x7f ? fmt::format("'{}'", *_at) : fmt::format("byte 0x{:02X}", byte);
+    }
+
+    void SkipBlanks() {
+        while (_at != _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) {
+            ++_at;
+        }
+    }
+
+    void ReadValue(Json& value, int depth) {
+        if (_at == _end) {
+            Fail("unexpected end of input; expected a value");
+        }
+        switch (*_at) {
+        case '{':
+            ReadObject(value, depth);
+            return;
+        case '[':
+            ReadArray(value, depth);
+            return;
+        case '"':
+            value = ReadString();
+            return;
+        case 't':
+            ReadWord("true");
+            value = true;
+            return;
+        case 'f':
+            ReadWord("false");
+            value = false;
+            return;
+        case 'n':
+            ReadWord("null");
+            return;
+        default:
+            if (*_at == '-' || (*_at >= '0' && *_at <= '9')) {
+                value = ReadNumber();
+                return;
+            }
+            Fail(fmt::format("unexpected {}; expected a value", Quoted()));
+        }
+    }
+
+    void Open(int depth) {
+        if (depth == Json::MaxDepth) {
+            Fail(fmt::format("nested deeper than {} levels", Json::MaxDepth));
+        }
+        ++_at;
+        SkipBlanks();
+    }
+
+    /// Moves past the comma after a member or an item and returns true, or past `closing` and returns false.
+    bool ReadSeparator(char closing) {
+        SkipBlanks();
+        if (_at != _end && *_at == ',') {
+            ++_at;
+            SkipBlanks();
+            return true;
+        }
+        if (_at != _end && *_at == closing) {
+            ++_at;
             return false;
         }
-        _open.push_back(std::move(container));
-        return true;
+        Fail(fmt::format("unexpected {}; expected ',' or '{}'", Quoted(), closing));
     }
 
-    bool Close() {
-        Json done = std::move(_open.back());
-        _open.pop_back();
-        return Add(std::move(done));
+    void ReadArray(Json& value, int depth) {
+        std::vector<Json>& items = value.EditItems();
+        Open(depth);
+        if (_at != _end && *_at == ']') {
+            ++_at;
+            return;
+        }
+        do {
+            ReadValue(items.emplace_back(), depth + 1);
+        } while (ReadSeparator(']'));
     }
 
-    bool NamesDiffer() {
+    void ReadObject(Json& value, int depth) {
+        std::vector<JsonMember>& members = value.EditMembers();
+        Open(depth);
+        if (_at != _end && *_at == '}') {
+            ++_at;
+            return;
+        }
+        do {
+            if (_at == _end || *_at != '"') {
+                Fail(fmt::format("unexpected {}; expected a member name", Quoted()));
+            }
+            members.push_back({ReadString(), Json()});
+            SkipBlanks();
+            if (_at == _end || *_at != ':') {
+                Fail(fmt::format("unexpected {}; expected ':'", Quoted()));
+            }
+            ++_at;
+            SkipBlanks();
+            ReadValue(members.back().Value, depth + 1);
+        } while (ReadSeparator('}'));
+        RequireDistinctNames(members);
+    }
+
+    void RequireDistinctNames(const std::vector<JsonMember>& members) {
         _names.clear();
-        for (const JsonMember& member : _open.back().Members()) {
+        for (const JsonMember& member : members) {
             _names.push_back(member.Name);
         }
         std::ranges::sort(_names);
-        const auto repeated = std::ranges::adjacent_find(_names);
-        if (repeated != _names.end()) {
-            Fault = fmt::format("the member \"{}\" appears twice", *repeated);
+        if (const auto repeated = std::ranges::adjacent_find(_names); repeated != _names.end()) {
+            throw Fault{fmt::format("the member \"{}\" appears twice", *repeated)};
         }
-        return repeated == _names.end();
     }
 
-    std::vector<Json> _open;
+    void ReadWord(std::string_view word) {
+        if (std::string_view(_at, std::min<std::size_t>(word.size(), _end - _at)) != word) {
+            Fail("invalid literal");
+        }
+        _at += word.size();
+    }
+
+    std::size_t ReadDigits() {
+        const char* start = _at;
+        while (_at != _end && *_at >= '0' && *_at <= '9') {
+            ++_at;
+        }
+        return static_cast<std::size_t>(_at - start);
+    }
+
+    Json ReadNumber() {
+        const char* start = _at;
+        if (*_at == '-') {
+            ++_at;
+        }
+        const char* integral = _at;
+        const std::size_t digits = ReadDigits();
+        if (digits == 0 || (digits > 1 && *integral == '0')) {
+            Fail("invalid number");
+        }
+        bool isInteger = true;
+        // The power of ten of the first digit that is not zero, as far as it matters.
+        std::int64_t magnitude = static_cast<std::int64_t>(digits) - 1;
+        if (_at != _end && *_at == '.') {
+            ++_at;
+            isInteger = false;
+            const char* fraction = _at;
+            if (ReadDigits() == 0) {
+                Fail("invalid number; expected a digit after '.'");
+            }
+            if (*integral == '0') {
+                magnitude = -1 - (std::find_if(fraction, _at, [](char digit) { return digit != '0'; }) - fraction);
+            }
+        }
+        if (_at != _end && (*_at == 'e' || *_at == 'E')) {
+            ++_at;
+            isInteger = false;
+            const bool isNegative = _at != _end && *_at == '-';
+            if (_at != _end && (*_at == '+' || *_at == '-')) {
+                ++_at;
+            }
+            const char* exponent = _at;
+            if (ReadDigits() == 0) {
+                Fail("invalid number; expected a digit in the exponent");
+            }
+            constexpr std::int64_t farEnough = 1'000'000;
+            std::int64_t power = 0;
+            for (const char* digit = exponent; digit != _at && power < farEnough; ++digit) {
+                power = power * 10 + (*digit - '0');
+            }
+            magnitude += isNegative ? -power : power;
+        }
+        if (isInteger) {
+            std::int64_t integer = 0;
+            if (std::from_chars(start, _at, integer).ec == std::errc()) {
+                return integer;
+            }
+        }
+        double real = 0;
+        if (std::from_chars(start, _at, real).ec == std::errc::result_out_of_range) {
+            // Too small to tell from zero is zero; too large to hold is refused.
+            if (magnitude > 0) {
+                Fail("number overflow");
+            }
+            real = *start == '-' ? -0.0 : 0.0;
+        }
+        return real;
+    }
+
+    std::string ReadString() {
+        ++_at;
+        std::string text;
+        for (;;) {
+            const char* run = _at;
+            while (_at != _end && *_at != '"' && *_at != '\\' && static_cast<unsigned char>(*_at) >= 0x20 &&
+                   static_cast<unsigned char>(*_at) < 0x80) {
+                ++_at;
+            }
+            text.append(run, _at);
+            if (_at == _end) {
+                Fail("unexpected end of input; expected '\"'");
+            }
+            const auto byte = static_cast<unsigned char>(*_at);
+            if (byte == '"') {
+                ++_at;
+                return text;
+            }
+            if (byte == '\\') {
+                ReadEscape(text);
+            } else if (byte < 0x20) {
+                Fail("invalid string: control characters must be escaped");
+            } else {
+                ReadMultibyte(text);
+            }
+        }
+    }
+
+    void ReadEscape(std::string& text) {
+        ++_at;
+        if (_at == _end) {
+            Fail("unexpected end of input; expected an escape");
+        }
+        const char escaped = *_at++;
+        switch (escaped) {
+        case '"':
+        case '\\':
+        case '/':
+            text += escaped;
+            return;
+        case 'b':
+            text += '\b';
+            return;
+        case 'f':
+            text += '\f';
+            return;
+        case 'n':
+            text += '\n';
+            return;
+        case 'r':
+            text += '\r';
+            return;
+        case 't':
+            text += '\t';
+            return;
+        case 'u':
+            break;
+        default:
+            --_at;
+            Fail("invalid string: forbidden escape");
+        }
+        char32_t point = ReadHex();
+        if (point >= 0xDC00 && point <= 0xDFFF) {
+            Fail("invalid string: a low surrogate must follow a high one");
+        }
+        if (point >= 0xD800 && point <= 0xDBFF) {
+            if (_end - _at < 2 || _at[0] != '\\' || _at[1] != 'u') {
+                Fail("invalid string: a high surrogate must be followed by a low one");
+            }
+            _at += 2;
+            const char32_t low = ReadHex();
+            if (low < 0xDC00 || low > 0xDFFF) {
+                Fail("invalid string: a high surrogate must be followed by a low one");
+            }
+            point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(text, point);
+    }
+
+    char32_t ReadHex() {
+        char32_t point = 0;
+        for (int i = 0; i < 4; ++i, ++_at) {
+            if (_at == _end) {
+                Fail("unexpected end of input; expected four hexadecimal digits");
+            }
+            const char digit = *_at;
+            const int value = digit >= '0' && digit <= '9'   ? digit - '0'
+                              : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                              : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                             : -1;
+            if (value < 0) {
+                Fail("invalid string: expected four hexadecimal digits after \\u");
+            }
+            point = point * 16 + static_cast<char32_t>(value);
+        }
+        return point;
+    }
+
+    static void AppendUtf8(std::string& text, char32_t point) {
+        if (point < 0x80) {
+            text += static_cast<char>(point);
+        } else if (point < 0x800) {
+            text += static_cast<char>(0xC0 | (point >> 6));
+            text += static_cast<char>(0x80 | (point & 0x3F));
+        } else if (point < 0x10000) {
+            text += static_cast<char>(0xE0 | (point >> 12));
+            text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (point & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (point >> 18));
+            text += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (point & 0x3F));
+        }
+    }
+
+    /// Takes one well-formed UTF-8 sequence: no overlong forms, no surrogates, nothing past U+10FFFF.
+    void ReadMultibyte(std::string& text) {
+        const auto lead = static_cast<unsigned char>(*_at);
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            Fail("invalid string: ill-formed UTF-8 byte");
+        }
+        if (_end - _at < length) {
+            Fail("invalid string: ill-formed UTF-8 byte");
+        }
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(_at[i]);
+            if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) {
+                _at += i;
+                Fail("invalid string: ill-formed UTF-8 byte");
+            }
+        }
+        text.append(_at, _at + length);
+        _at += length;
+    }
+
+    const char* _begin;
+    const char* _at;
+    const char* _end;
     std::vector<std::string_view> _names;
 };
 
@@ -91,11 +396,11 @@ private:
 
 Result<Json> Json::Parse(std::string_view text) {
     text = text.substr(0, text.find('\0'));
-    Builder builder;
-    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
-        return Error{std::move(builder.Fault)};
+    try {
+        return Parser(text).Document();
+    } catch (Fault& fault) {
+        return Error{std::move(fault.Message)};
     }
-    return std::move(builder.Root);
 }
 
 } // namespace Base

@@ -120,6 +120,41 @@ TEST(Json, UnknownMembersCanBeKept) {
     EXPECT_EQ(FromJsonText<Account>("{}").Message(), R"(the member "Coins" is missing)");
 }
 
+TEST(Json, TextIsReadToTheLetter) {
+    const std::pair<std::string, std::string> read[] = {
+        {"\xEF\xBB\xBF [ -0, 9223372036854775807, 18446744073709551616, 1e-400, 2.5E+1 ] ",
+         "[0,9223372036854775807,1.8446744073709552e+19,0.0,25.0]"},
+        {R"("\u00e9\ud83d\ude00\/\n\u0000")", "\"\xC3\xA9\xF0\x9F\x98\x80/\\n\\u0000\""},
+        {"{ \"a\" : {}, \"b\":[[ ]],\"c\":true,\"d\":false,\"e\":null}",
+         R"({"a":{},"b":[[]],"c":true,"d":false,"e":null})"},
+    };
+    for (const auto& [text, written] : read) {
+        const Result<Json> json = Json::Parse(text);
+        ASSERT_TRUE(json) << text << ": " << json.Message();
+        EXPECT_EQ(json->Dump(), written) << text;
+    }
+    const std::pair<std::string, std::string> refused[] = {
+        {"01", "invalid number"},
+        {"1.", "invalid number"},
+        {"-", "invalid number"},
+        {"1e400", "number overflow"},
+        {"[1,]", "expected a value"},
+        {R"({"a" 1})", "expected ':'"},
+        {"[1] 2", "after the value"},
+        {"tru", "invalid literal"},
+        {R"("\ud800")", "surrogate"},
+        {R"("\udc00")", "surrogate"},
+        {R"("\x")", "forbidden escape"},
+        {"\"\xed\xa0\x80\"", "ill-formed UTF-8"},
+        {"\"\xc0\xaf\"", "ill-formed UTF-8"},
+        {"\"a\tb\"", "control characters"},
+        {"\"open", "end of input"},
+    };
+    for (const auto& [text, error] : refused) {
+        EXPECT_THAT(Json::Parse(text).Message(), HasSubstr(error)) << text;
+    }
+}
+
 TEST(Json, WhatIsWrittenCanAlwaysBeRead) {
     const Json odd = Json::Array({"a\xff\xc3", std::numeric_limits<float>::quiet_NaN()});
     EXPECT_EQ(*Json::Parse(odd.Dump()), Json::Array({"a\uFFFD\uFFFD", nullptr}));

@@ -109,6 +109,12 @@ TEST_F(Functions, RewardsAddUpAndRaiseTheLevel) {
     EXPECT_THAT(totals, FieldsAre(Crystals + 2, experience, Coins + 7, 20, 1, 6, 3));
     EXPECT_EQ(Ada.Public().Level, 3);
     EXPECT_THAT(Ada.Private().UnlockedResearchID, ElementsAre(102));
+    // A stored level above what the experience gives is kept, and answered.
+    PlayerDataPublic profile = Ada.Public();
+    profile.Level = 5;
+    Ada.Save(UserDataKey::PlayerDataPublic, profile);
+    EXPECT_EQ(Ada.Run(AddRewardsArguments{.coins = 1}).Level, 5);
+    EXPECT_EQ(Ada.Public().Level, 5);
 
     Ada.Run(SkipAdsUseArguments{});
     EXPECT_EQ(Ada.Call(Invoke(SkipAdsUseArguments{})).FunctionResult["error"], "Not enough skip ad points.");

@@ -6,6 +6,13 @@
 #include "tests/server/TestPlayer.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <deque>
 
 #include <sys/resource.h>
 
@@ -13,6 +20,10 @@ namespace Quorvex::Server {
 namespace {
 
 using namespace Protocol;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
 
 constexpr int LadderPlayers = 100'000;
 constexpr int BandSize = 30;
@@ -42,39 +53,116 @@ void BareTransaction(benchmark::State& state) {
 }
 BENCHMARK(BareTransaction)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-/// A function that changes a record, over HTTP, from so many players at once, each on a connection of their own.
-void BackendCall(benchmark::State& state) {
+void RaiseDescriptorLimit() {
     rlimit descriptors{};
     getrlimit(RLIMIT_NOFILE, &descriptors);
     descriptors.rlim_cur = descriptors.rlim_max;
     setrlimit(RLIMIT_NOFILE, &descriptors);
+}
 
-    const Base::Files::TemporaryFolder folder;
-    Backend backend(OptionsFor(folder));
-    const HttpServer server(backend, "127.0.0.1", 0);
-    std::vector<Platform::HttpRequest> requests;
-    for (int i = 0; i < state.range(0); ++i) {
-        const TestPlayer player = TestPlayer::Create(InProcess(backend), fmt::format("Player {}", i));
-        requests.push_back(ToHttp(server.Port(), Encode(Invoke(AddRewardsArguments{.coins = 1}), player.Ticket)));
-    }
-
-    const auto client = Platform::HttpClient::Create();
-    std::int64_t served = 0;
-    for ([[maybe_unused]] auto round : state) {
-        for (const Platform::HttpRequest& request : requests) {
-            client->Send(request, [&](const Platform::HttpResponse& response) {
-                served += response.Body.find("coinValue") != std::string::npos;
-            });
+/// A backend behind its HTTP server, and the same function call for each of so many players.
+struct Served {
+    explicit Served(int players) {
+        RaiseDescriptorLimit();
+        for (int i = 0; i < players; ++i) {
+            const TestPlayer player = TestPlayer::Create(InProcess(Backend), fmt::format("Player {}", i));
+            Calls.push_back(Encode(Invoke(AddRewardsArguments{.coins = 1}), player.Ticket));
         }
-        client->WaitForAll();
-        client->Poll();
     }
-    state.SetItemsProcessed(served);
-    if (served != state.iterations() * state.range(0)) {
+
+    Base::Files::TemporaryFolder Folder;
+    Server::Backend Backend{OptionsFor(Folder)};
+    HttpServer Server{Backend, "127.0.0.1", 0};
+    std::vector<WireRequest> Calls;
+};
+
+bool IsServed(std::string_view body) {
+    return body.find("coinValue") != std::string_view::npos;
+}
+
+/// Players on a kept-alive connection each, with one request under way at a time, as the game has. They send from
+/// this thread, and wait on their sockets, so that the time is the server's and not that of a client's threads.
+class Players {
+public:
+    Players(std::uint16_t port, const std::vector<WireRequest>& calls) {
+        for (const WireRequest& call : calls) {
+            Player& player = _players.emplace_back(_context);
+            player.Socket.connect({asio::ip::make_address("127.0.0.1"), port});
+            player.Socket.set_option(tcp::no_delay(true));
+            player.Request = {http::verb::post, call.Path, Http11};
+            player.Request.set(http::field::host, "127.0.0.1");
+            player.Request.set(http::field::authorization, "Bearer " + call.Ticket);
+            player.Request.body() = call.Body;
+            player.Request.prepare_payload();
+        }
+    }
+
+    /// Each player sends, and then each reads the answer; returns how many were served.
+    int CallAll() {
+        for (Player& player : _players) {
+            http::write(player.Socket, player.Request);
+        }
+        int served = 0;
+        for (Player& player : _players) {
+            http::response<http::string_body> response;
+            http::read(player.Socket, player.Buffer, response);
+            served += IsServed(response.body());
+        }
+        return served;
+    }
+
+private:
+    static constexpr unsigned Http11 = 11;
+
+    struct Player {
+        explicit Player(asio::io_context& context) : Socket(context) {}
+
+        tcp::socket Socket;
+        beast::flat_buffer Buffer;
+        http::request<http::string_body> Request;
+    };
+
+    asio::io_context _context;
+    std::deque<Player> _players;
+};
+
+/// A function that changes a record, over HTTP, from so many players at once, each on a connection of their own.
+void BackendCall(benchmark::State& state) {
+    Served served(static_cast<int>(state.range(0)));
+    Players players(served.Server.Port(), served.Calls);
+    std::int64_t answered = 0;
+    for ([[maybe_unused]] auto round : state) {
+        answered += players.CallAll();
+    }
+    state.SetItemsProcessed(answered);
+    if (answered != state.iterations() * state.range(0)) {
         state.SkipWithError("Not every call was served.");
     }
 }
 BENCHMARK(BackendCall)->ArgName("connections")->Arg(1)->Arg(16)->Arg(500)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+/// The same through the game's own client, whose thread adds two hand-overs to each call.
+void BackendCallThroughGameClient(benchmark::State& state) {
+    Served served(static_cast<int>(state.range(0)));
+    std::vector<Platform::HttpRequest> requests;
+    for (const WireRequest& call : served.Calls) {
+        requests.push_back(ToHttp(served.Server.Port(), call));
+    }
+    const auto client = Platform::HttpClient::Create();
+    std::int64_t answered = 0;
+    for ([[maybe_unused]] auto round : state) {
+        for (const Platform::HttpRequest& request : requests) {
+            client->Send(request, [&](const Platform::HttpResponse& response) { answered += IsServed(response.Body); });
+        }
+        client->WaitForAll();
+        client->Poll();
+    }
+    state.SetItemsProcessed(answered);
+    if (answered != state.iterations() * state.range(0)) {
+        state.SkipWithError("Not every call was served.");
+    }
+}
+BENCHMARK(BackendCallThroughGameClient)->ArgName("connections")->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 /// A backend with a full ladder. Its player is the newest of those at 0, so that every other one has to be counted.
 struct Ladder {

@@ -62,12 +62,19 @@ int Grant(Context& context, PlayerData& player, const AllRewardsData& grant) {
         }
     }
 
-    PublicRecord profile(context);
-    if (const int level = LevelFor(context.Tables, player.Experience); level > profile->Level) {
-        profile->Level = level;
-        profile.Save();
+    // The stored level alone decides whether the public record has to be read and written at all.
+    const int level = LevelFor(context.Tables, player.Experience);
+    const std::int64_t stored =
+        Required(context.Store.UserData.FindInteger(context.Caller, Protocol::UserDataKey::PlayerDataPublic, "Level",
+                                                    PlayerDataPublic{}.Level),
+                 "The player has no records yet.");
+    if (level <= stored) {
+        return static_cast<int>(stored);
     }
-    return profile->Level;
+    PublicRecord profile(context);
+    profile->Level = level;
+    profile.Save();
+    return level;
 }
 
 } // namespace Quorvex::Server

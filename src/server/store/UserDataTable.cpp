@@ -8,6 +8,14 @@ std::optional<std::string> UserDataTable::Find(PlayerKey player, std::string_vie
     return _database.Text("SELECT value FROM user_data WHERE player = ? AND name = ?", player, key);
 }
 
+std::optional<std::int64_t> UserDataTable::FindInteger(PlayerKey player, std::string_view key, std::string_view member,
+                                                       std::int64_t fallback) {
+    Query row = _database.Select("SELECT json_extract(value, '$.\"' || ? || '\"') FROM user_data "
+                                 "WHERE player = ? AND name = ?",
+                                 member, player, key);
+    return row.Next() ? row.OptionalInteger(0).value_or(fallback) : std::optional<std::int64_t>();
+}
+
 std::map<std::string, std::string> UserDataTable::All(PlayerKey player) {
     std::map<std::string, std::string> values;
     for (Query row = _database.Select("SELECT name, value FROM user_data WHERE player = ?", player); row.Next();) {

@@ -2,6 +2,7 @@
 
 #include "server/store/Keys.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ public:
     explicit UserDataTable(Database& database) : _database(database) {}
 
     std::optional<std::string> Find(PlayerKey player, std::string_view key);
+    /// A member of a saved object, read without decoding the rest: none when the player has no such text, and
+    /// `fallback` where the member is missing or null.
+    std::optional<std::int64_t> FindInteger(PlayerKey player, std::string_view key, std::string_view member,
+                                            std::int64_t fallback);
     std::map<std::string, std::string> All(PlayerKey player);
     void Set(PlayerKey player, std::string_view key, std::string_view value);
     void Remove(PlayerKey player, std::string_view key);
