@@ -59,11 +59,6 @@ Json JsonFields::WriteRecord(const void* record, Lister list, const JsonOptions&
         fields._written.Set(Detail::TypeTagMember, tag);
     }
     list(const_cast<void*>(record), fields);
-    if (fields._unknown) {
-        for (const auto& [name, value] : fields._unknown->Members()) {
-            fields._written.EditMembers().emplace_back(name, value);
-        }
-    }
     return std::move(fields._written);
 }
 
@@ -118,17 +113,12 @@ void JsonFields::WriteField(std::string_view name, const void* field, Detail::Wr
 }
 
 void JsonFields::SettleUnclaimed() {
-    if (_unknown) {
-        *_unknown = Json();
-    }
     for (std::size_t i = 0; i < _claimed.size(); ++i) {
         const JsonMember& member = _source->Members()[i];
         if (_claimed[i] || member.Name == Detail::TypeTagMember) {
             continue;
         }
-        if (_unknown) {
-            _unknown->EditMembers().push_back(member);
-        } else if (_options.Strict && !_options.AllowUnknown) {
+        if (_options.Strict && !_options.AllowUnknown) {
             RefuseJson(fmt::format("unknown member {}", Quote(member.Name)));
         }
     }

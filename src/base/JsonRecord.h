@@ -100,9 +100,6 @@ public:
     /// A member that is never written, and passed over even by a strict reading.
     void Ignore(std::string_view name) { Visit(name, nullptr, nullptr, nullptr, PlainField); }
 
-    /// Keeps the members that no field claims in `unknown`, and writes them back after the others.
-    void KeepUnknown(Json& unknown) { _unknown = &unknown; }
-
     /// For work that follows a reading, such as dropping a cache. While writing, the record must not be changed.
     bool IsReading() const { return _source != nullptr; }
 
@@ -124,7 +121,6 @@ private:
     const JsonOptions& _options;
     Json _written;
     std::vector<bool> _claimed;
-    Json* _unknown = nullptr;
 };
 
 /// One row of the fixed table from which "$type" picks the class behind a pointer. The root of the family has a virtual

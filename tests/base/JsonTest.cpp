@@ -104,19 +104,17 @@ TEST(Json, ErrorsNameThePlace) {
 struct Account {
     int Coins = 0;
     std::set<std::string> Tags;
-    Json Unknown;
 
     void Fields(JsonFields& fields) {
         fields("Coins", Coins, Required);
         fields("Tags", Tags, OmitIfEmpty);
-        fields.KeepUnknown(Unknown);
     }
 };
 
-TEST(Json, UnknownMembersCanBeKept) {
-    auto account = FromJsonText<Account>(R"({"New":[1],"Coins":5})", StrictJson);
+TEST(Json, RequiredMembersMustBeThereAndEmptyOnesMayBeLeftOut) {
+    auto account = FromJsonText<Account>(R"({"Coins":5})", StrictJson);
     account->Coins += 1;
-    EXPECT_EQ(ToJsonText(*account), R"({"Coins":6,"New":[1]})");
+    EXPECT_EQ(ToJsonText(*account), R"({"Coins":6})");
     EXPECT_EQ(FromJsonText<Account>("{}").Message(), R"(the member "Coins" is missing)");
 }
 
