@@ -27,7 +27,8 @@ Engine::InputField& BuildField(Engine::RectTransform& column, std::string object
     Engine::InputField& field = Kit::Input(column, std::move(objectName), placeholderKey);
     field.GetRect().SetSize({0.0f, Theme::SmallControl});
     field.CharacterLimit = LongestName;
-    field.Line()->SetFont(Engine::Font::Title).SetFontSize(28.0f);
+    // Room for a default name in every language, such as "Flotte von Player 1234".
+    field.Line()->SetFont(Engine::Font::Title).SetFontSize(24.0f);
     Engine::RectOf(*field.Line()->GetObject().Parent()).Stretch({Inset, 0.0f, Pencil + 1.5f * Inset, 0.0f});
     Engine::Image& pencil = Kit::Icon(field, Theme::Icon::Edit, Pencil, Theme::DimText);
     pencil.GetRect().Place(Engine::Anchor::Right, {-Inset, 0.0f}, Vector2(Pencil));

@@ -1,5 +1,6 @@
 #include "battle/modes/BattleFleetSceneManager.h"
 #include "battle/opponents/ArenaFailure.h"
+#include "building/fleet/preview/FleetPickUI.h"
 #include "core/loading/LoadingScreen.h"
 #include "core/loading/SceneLoader.h"
 #include "data/GameDataManager.h"
@@ -161,6 +162,30 @@ TEST_F(ArenaScreen, ThePresentationShowsBothRanksAndMayAskForEnergy) {
     EXPECT_EQ(TextOf("Player/Position"), "42");
     EXPECT_EQ(TextOf("Enemy/Position"), "1");
     Play("tap AttackButton\n wait-for EnergyBuyPanel/Close");
+}
+
+TEST_F(ArenaScreen, ThePresentationDrawsTheShipsAsLargeAsThePlatesAllowAtEveryShape) {
+    Data().BattlePlayerData = Records().PlayerDataPublic;
+    Data().EnemyData = Records().PlayerDataPublic;
+    Present();
+    // How far the ships reach, as a share of the plate's radius; and the plate's size on the screen.
+    const auto measure = [] {
+        std::vector<float> shares;
+        for (const FleetPickUI* preview : PersonalUtility::FindComponentsInScene<FleetPickUI>()) {
+            const Engine::Transform& plate = preview->GetObject().Child(0).GetTransform();
+            shares.push_back(preview->Reach() / plate.LocalScale().x);
+            shares.push_back(plate.Scale().x);
+        }
+        return shares;
+    };
+    const std::vector<float> first = measure();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_GT(first[0], 0.6f) << "small ships on a large plate";
+    Play("resize 960x720\n wait 0.5\n resize 1920x1080\n wait 0.5");
+    const std::vector<float> again = measure();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_NEAR(again[i] / first[i], 1.0f, 0.01f) << i;
+    }
 }
 
 TEST_F(ArenaScreen, ASkipWithoutCrystalsKeepsTheOpponentAndSaysWhy) {

@@ -1,3 +1,4 @@
+#include "core/localization/Localization.h"
 #include "core/ui/Kit.h"
 #include "data/GameDataManager.h"
 #include "progression/challenge/ChallengeBudgetPanel.h"
@@ -90,6 +91,14 @@ TEST_F(Research, APurchaseOpensWhatFollowsUpToThePlayersLevel) {
     EXPECT_EQ(Records().GetStat("TechUnlocked"), researched + 2);
     EXPECT_TRUE(HighlightsManager::Instance->Subscribed("Minigun"));
     EXPECT_TRUE(HighlightsManager::Instance->Subscribed("Ballistic Weapons"));
+}
+
+TEST_F(Research, TheInfoNamesTheKindInThePlayersLanguage) {
+    Localization::SetLanguage("DE");
+    Open(3, 1000);
+    Play("tap Minigun");
+    EXPECT_EQ(TextOf("ResearchInfo/Type"), "BALLISTISCHE WAFFEN");
+    Localization::SetLanguage("EN");
 }
 
 TEST_F(Research, ARefusalOffersTheShopAndChangesNothing) {

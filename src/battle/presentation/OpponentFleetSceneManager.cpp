@@ -79,8 +79,13 @@ void OpponentFleetSceneManager::OnStart() {
 
     // By the next frame the canvases have followed the window.
     Engine::Screen::OnResized().Add(this, [this] {
-        PersonalUtility::DelayByFrames([this] { SetPositionOfPlayerFleet(); }, 1, *this);
-        PersonalUtility::DelayByFrames([this] { SetPositionOfEnemyFleet(); }, 1, *this);
+        PersonalUtility::DelayByFrames(
+            [this] {
+                SetPositionOfPlayerFleet();
+                SetPositionOfEnemyFleet();
+                FillPlates();
+            },
+            1, *this);
     });
 }
 
@@ -109,6 +114,16 @@ void OpponentFleetSceneManager::Place(const Side& side, bool mirrored) {
     Engine::Transform& preview = side.FleetPickUI->GetTransform();
     preview.SetPositionAndRotation({middle.x, 0.0f, middle.y}, Engine::FromEuler(0.0f, mirrored ? 180.0f : 0.0f, 0.0f));
     preview.SetLocalScale(std::min(extent.x, extent.y) / GridWidth);
+    // As it was built, for `FillPlates`.
+    Engine::Transform& plate = preview.GetObject().Child(0).GetTransform();
+    plate.SetLocalScale(FleetPickUI::PlateRadius);
+    plate.SetLocalPosition({});
+}
+
+void OpponentFleetSceneManager::FillPlates() {
+    if (_initializationCount == PreviewCount) {
+        FleetPickUI::FillPlates(*_player.FleetPickUI, *_enemy.FleetPickUI);
+    }
 }
 
 void OpponentFleetSceneManager::ShowLabels(const Side& side, const PlayerDataPublic& player) {
@@ -163,6 +178,7 @@ void OpponentFleetSceneManager::CalculateStats(const Side& side, const std::shar
 }
 
 void OpponentFleetSceneManager::InitFinished() {
+    FillPlates();
     LoadingScreen::Instance->Close();
 }
 

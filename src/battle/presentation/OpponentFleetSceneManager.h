@@ -63,6 +63,8 @@ private:
     void BuildButtons(Engine::RectTransform& screen);
 
     static void Place(const Side& side, bool mirrored);
+    /// Once both fleets are ready: draws their ships as large as the plates allow.
+    void FillPlates();
     static void ShowLabels(const Side& side, const PlayerDataPublic& player);
     static void ShowRank(const Side& side, int position);
     void CalculateStats(const Side& side, const std::shared_ptr<PlayerDataPublic>& player);

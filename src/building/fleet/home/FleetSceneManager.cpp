@@ -32,14 +32,6 @@ namespace {
 
 constexpr int FrameRate = 60;
 constexpr float RewardBurstDelay = 0.2f;
-/// In grid units: small fleets are enlarged no further than this allows.
-constexpr float LeastReach = 2.0f;
-/// Of a fleet's reach. The corners of a hull's box are empty, and a bow may jut over the rim.
-constexpr float PlateShare = 0.9f;
-/// The smaller fleet is drawn at most this much larger than the other, so that their sizes can still be compared.
-constexpr float MostScaleRatio = 1.6f;
-constexpr float MostShipScale = 2.2f;
-
 PlayerData& Player() {
     return PersistentData::Instance->AllPlayerData->PlayerData;
 }
@@ -51,16 +43,6 @@ const std::shared_ptr<PlayerDataPublic>& PublicPlayer() {
 void ShowFleet(FleetPickUI& preview, StatsUI& stats, const std::shared_ptr<PlayerDataPublic>& owner) {
     preview.AssignData(owner->PlayerFleeets.at(0), owner,
                        Engine::Guarded(stats, [&preview, &stats] { stats.SetData(preview.Ships); }));
-}
-
-void FillPlates(FleetPickUI& own, FleetPickUI& enemy) {
-    const float ownScale = own.EnlargeShips(MostShipScale);
-    const float enemyScale = enemy.EnlargeShips(MostShipScale);
-    // Reaches in the ships' own units, which is what decides how large they look.
-    const float widest = std::max(own.Reach() / ownScale, enemy.Reach() / enemyScale);
-    const float least = std::max(LeastReach, widest / MostScaleRatio);
-    own.FitOnPlate(std::max(own.Reach(), least * ownScale) * PlateShare);
-    enemy.FitOnPlate(std::max(enemy.Reach(), least * enemyScale) * PlateShare);
 }
 
 } // namespace
@@ -133,7 +115,7 @@ void FleetSceneManager::ShowFleets() {
     ShowFleet(*_FleetPickUI, *_PlayerStats, PublicPlayer());
     ShowFleet(*_FleetPickEnemyUI, *_EnemyStats, PersistentData::Instance->EnemyData);
 
-    FillPlates(*_FleetPickUI, *_FleetPickEnemyUI);
+    FleetPickUI::FillPlates(*_FleetPickUI, *_FleetPickEnemyUI);
 }
 
 void FleetSceneManager::ShowArenaProgress() {

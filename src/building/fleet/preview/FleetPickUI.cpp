@@ -10,6 +10,14 @@ Vector3 PlaceOf(const Ship& ship) {
     return ship.GetTransform().LocalPosition() * Vector3(1.0f, 0.0f, 1.0f);
 }
 
+/// In grid units: small fleets are enlarged no further than this allows.
+constexpr float LeastReach = 2.0f;
+/// Of a fleet's reach. The corners of a hull's box are empty, and a bow may jut over the rim.
+constexpr float PlateShare = 0.9f;
+/// The smaller fleet is drawn at most this much larger than the other, so that their sizes can still be compared.
+constexpr float MostScaleRatio = 1.6f;
+constexpr float MostShipScale = 2.2f;
+
 } // namespace
 
 void FleetPickUI::AssignData(std::shared_ptr<const FleetConfigurationData> fleetData,
@@ -110,6 +118,16 @@ void FleetPickUI::FitOnPlate(float reach) {
     plate.SetLocalScale(reach);
     plate.SetLocalPosition(Middle());
     preview.Translate(platePlace - plate.Position());
+}
+
+void FleetPickUI::FillPlates(FleetPickUI& own, FleetPickUI& enemy) {
+    const float ownScale = own.EnlargeShips(MostShipScale);
+    const float enemyScale = enemy.EnlargeShips(MostShipScale);
+    // Reaches in the ships' own units, which is what decides how large they look.
+    const float widest = std::max(own.Reach() / ownScale, enemy.Reach() / enemyScale);
+    const float least = std::max(LeastReach, widest / MostScaleRatio);
+    own.FitOnPlate(std::max(own.Reach(), least * ownScale) * PlateShare);
+    enemy.FitOnPlate(std::max(enemy.Reach(), least * enemyScale) * PlateShare);
 }
 
 } // namespace Quorvex

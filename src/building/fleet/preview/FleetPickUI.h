@@ -37,6 +37,9 @@ public:
     /// Centres the fleet on its plate, and scales it so that the plate's radius is `reach` grid units. The plate stays
     /// as it stands in the world.
     void FitOnPlate(float reach);
+    /// Enlarges the ships of two facing fleets and fits each on its plate, so that both fill their plates and their
+    /// sizes can still be compared. Their plates must stand as `Build` left them.
+    static void FillPlates(FleetPickUI& own, FleetPickUI& enemy);
 
     /// In the order of the fleet's entries.
     std::vector<Engine::Ref<Ship>> Ships;

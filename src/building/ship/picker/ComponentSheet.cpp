@@ -4,6 +4,7 @@
 #include "building/ship/SlotLook.h"
 #include "building/ship/picker/StatInfoUI.h"
 #include "core/framework/PersonalUtility.h"
+#include "core/ui/Kit.h"
 #include "data/GameDataManager.h"
 #include "engine/animation/Animator.h"
 
@@ -63,9 +64,11 @@ void ComponentSheet::Show(const ShipComponentData& data) {
 void ComponentSheet::ShowCategory(const ShipComponentData& data) {
     const ResearchCateroryData* category = GameDataManager::Instance->FindCategory(data.CateogyID);
     _TypeIcon->GetObject().SetActive(category != nullptr);
-    _TypeText->SetText(category != nullptr ? category->Name : "");
     if (category != nullptr) {
+        Kit::SetKey(*_TypeText, category->Name);
         SlotLook::LoadIcon(*_TypeIcon, category->Icon);
+    } else {
+        _TypeText->SetText("");
     }
     PersonalUtility::RebuildLayoutBottomUp(_TypeText->GetObject());
 }
