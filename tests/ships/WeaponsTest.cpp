@@ -54,7 +54,9 @@ TEST_F(Weapons, TheShipsTotalsAreThoseOfTheCatalogue) {
     const Ship& ship = Add(0, "Kestrel", {"Autocannon", "Pulse Laser", "Torpedo Tube", "Guard Gun"});
     EXPECT_EQ(Vector3(ship.BallisticDamage, ship.EnergyDamage, ship.MissileDamage),
               Vector3(Dps("Autocannon"), Dps("Pulse Laser"), Dps("Torpedo Tube")));
-    EXPECT_EQ(ship.StartMissileDefenceAmmo, 220);
+    const Catalogue& catalogue = *GameDataManager::Instance;
+    EXPECT_EQ(ship.StartMissileDefenceAmmo,
+              catalogue.FindComponent(catalogue.ComponentIDOf("Guard Gun"))->GetStat(PointDefence));
 }
 
 TEST_F(Weapons, AnUpgradeRaisesTheDamageThatIsDealt) {
