@@ -249,5 +249,34 @@ TEST_F(FleetEditor, AFailingBackendChangesNothingAndLeavesTheScreenUsable) {
     EXPECT_EQ(StoredProfile().PlayerShips.size(), 2u);
 }
 
+using TypedNames = FleetEditorTest;
+
+TEST_F(TypedNames, ThatLookLikeMarkupShowAsTheyWereTyped) {
+    const std::array<std::string, 5> ships{"<b>Bold", "<color=red>x", "a<b", "<lt>b> & 1>0", "</size><br>"};
+    Own("Halberd");
+    Own("Kestrel");
+    Own("Pike");
+    for (std::size_t i = 0; i < ships.size(); ++i) {
+        Profile().PlayerShips.at(i)->Name = ships[i];
+    }
+    Profile().PlayerName = "<size=50%>Ace";
+    const auto expectShown = [](std::span<const std::string> names, std::string_view where) {
+        const std::string shown = Drive::Sight::Describe();
+        for (const std::string& name : names) {
+            EXPECT_NE(shown.find(fmt::format("\"{}\"", name)), std::string::npos) << where << " hides " << name;
+        }
+    };
+
+    // The home screen shows the two ships of the fleet.
+    Open(SceneNames::Fleet);
+    Game().Wait(1);
+    expectShown(std::span(ships).first(2), "home");
+    expectShown({{Profile().PlayerName}}, "home");
+    Play("tap Profile\n wait-for EditNickname");
+    expectShown({{Profile().PlayerName}}, "profile");
+    Open();
+    expectShown(ships, "fleet editor");
+}
+
 } // namespace
 } // namespace Quorvex

@@ -20,7 +20,8 @@ struct TextStyle {
     /// What still does not fit ends in "…" instead of spilling out.
     bool Ellipsis = false;
     bool Capitals = false;
-    /// Turn tags off, or use `Text::Escape`, for what players wrote.
+    /// Off only where the text itself is edited, as in an input field. Elsewhere what players, the backend or other
+    /// players wrote goes through `Text::Escape`, which needs the tags on.
     bool Tags = true;
     // In ems.
     float LineHeight = 1.2f;
@@ -38,7 +39,7 @@ public:
     Text(const Text& original);
     ~Text() override;
 
-    /// Makes `text` show as it is written.
+    /// Makes `text` show as it is written, also within other marked-up text. Once: twice shows the escapes.
     static std::string Escape(std::string_view text);
     /// `text` between colour tags.
     static std::string Colored(std::string_view text, Engine::Color color);

@@ -77,7 +77,6 @@ private:
         row.Place(Anchor::TopLeft, {TextLeft, -Theme::Padding}, {TextWidth - 184.0f, Theme::SmallControl});
         Engine::Text& name = Kit::Value(row, "Nickname", TextKind::Title).SetFontSize(56.0f);
         Engine::TextStyle style = name.Style();
-        style.Tags = false;
         style.Ellipsis = true;
         _screen._NicknameText = name.SetStyle(style);
         ThemedButton& edit = Kit::IconButton(row, "EditNickname", Theme::Icon::Edit, ButtonStyle::Secondary);

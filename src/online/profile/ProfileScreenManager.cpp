@@ -29,7 +29,7 @@ std::string ShortExperience(int experience) {
 void ProfileScreenManager::OnEnable() {
     const PlayerDataPublic& player = *Records().PlayerDataPublic;
     _ServerIDText->SetText(PlayfabManager::Instance->MyPlayFabID);
-    _NicknameText->SetText(player.PlayerName);
+    _NicknameText->SetText(Engine::Text::Escape(player.PlayerName));
     _LevelText->SetText(Localization::Format("{0} LVL", player.Level));
     ShowStatistics();
     ShowExperienceBar();
@@ -87,7 +87,7 @@ bool ProfileScreenManager::ConfimPlayerNicknameChange() {
     PlayfabManager::Instance->ChangeNickname(_playerNickname, [self = Engine::Ref(this), name = _playerNickname] {
         Records().PlayerDataPublic->PlayerName = name;
         if (self) {
-            self->_NicknameText->SetText(name);
+            self->_NicknameText->SetText(Engine::Text::Escape(name));
             self->OnNicknameChanged.Raise();
             InputTextPrompt::Instance->HidePopup();
         }

@@ -50,6 +50,16 @@ TEST_F(TextTest, ReadsItsTagsAndLeavesTheRest) {
     EXPECT_EQ(_text.SetCapitals(true).SetText("größe é <color=red>ёж</color>").ShownText(), "GRÖSSE É ЁЖ");
 }
 
+TEST_F(TextTest, AnEscapedNameShowsAsWrittenAloneOrAmongTags) {
+    for (const std::string_view name : {"<b>Bold", "a<b", "1 > 0 & 2", "<color=red>x</color>", "<lt>", "<br", "<"}) {
+        const std::string escaped = Text::Escape(name);
+        for (const std::string& text : {escaped, Text::Colored(escaped, Color::Hex(0x38D6FF)),
+                                        fmt::format("<b><size=50%>{}</size></b>", escaped)}) {
+            EXPECT_EQ(_text.SetText(text).ShownText(), name) << text;
+        }
+    }
+}
+
 TEST_F(TextTest, EveryFontShowsEveryLanguageAndReportsWhatNoneHas) {
     for (const Font font : {Font::Body, Font::BodyBold, Font::Title, Font::Japanese}) {
         EXPECT_FALSE(_text.SetFont(font).SetText("Größe œ Флот\n艦隊 … • <icon=cart>").HasMissingGlyphs());

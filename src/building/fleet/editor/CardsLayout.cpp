@@ -55,7 +55,6 @@ UIShipCard& UIShipCard::Build(Object& object) {
     name.Size = 28.0f;
     name.MinSize = 24.0f;
     name.Ellipsis = true;
-    name.Tags = false;
     card._NameObj->SetStyle(name).GetRect().DockTop(40.0f, {PictureWidth, 10.0f, Theme::Gap, 0.0f});
 
     RectTransform& lines = Kit::Column(object, "Lines", 4.0f, {}, Anchor::Left);

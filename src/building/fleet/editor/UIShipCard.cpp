@@ -13,7 +13,7 @@ void UIShipCard::SetData(std::shared_ptr<Quorvex::ShipData> data) {
     ShipData = std::move(data);
     _isValid = ShipData->IsShipValid();
     SlotLook::LoadIcon(*_Icon, ShipData->Icon);
-    _NameObj->SetText(ShipData->Name);
+    _NameObj->SetText(Engine::Text::Escape(ShipData->Name));
     _GridInfoObj->SetText(fmt::format("{}x{}", ShipData->Width, ShipData->Height));
     _CommandPointText->SetText(Localization::Format("CP: {0}", ShipData->CommandPoints()));
 }

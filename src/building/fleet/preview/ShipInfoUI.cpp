@@ -20,7 +20,6 @@ ShipInfoUI& ShipInfoUI::Build(Engine::Object& parent, std::string name, Vector2 
     style.Size = size.y * NameShare * 0.75f;
     style.MinSize = SmallestName;
     style.Ellipsis = true;
-    style.Tags = false;
     label._NameText->SetStyle(style);
     return label;
 }
@@ -31,7 +30,7 @@ void ShipInfoUI::SetData(const ShipData& shipData) {
 
 void ShipInfoUI::SetData(std::string_view smallerText, std::string_view biggerText) {
     _SizeNameText->SetText(Engine::Text::Escape(smallerText));
-    _NameText->SetText(biggerText);
+    _NameText->SetText(Engine::Text::Escape(biggerText));
     GetObject().SetActive(true);
 }
 

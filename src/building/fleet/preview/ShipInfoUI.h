@@ -18,7 +18,7 @@ public:
 
     /// The size class over the name.
     void SetData(const ShipData& shipData);
-    /// The texts are shown as they are, without tags.
+    /// The texts are shown as they are written.
     void SetData(std::string_view smallerText, std::string_view biggerText);
     void Close() { GetObject().SetActive(false); }
 
