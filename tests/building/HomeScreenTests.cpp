@@ -6,8 +6,11 @@
 #include "building/fleet/preview/StatsUI.h"
 #include "core/loading/LoadingScreen.h"
 #include "core/localization/Localization.h"
+#include "data/GameDataManager.h"
 #include "data/PrefsManager.h"
 #include "data/records/WorldLevelData.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/UiInspector.h"
 #include "progression/rewards/effects/ItemBurstEffect.h"
 #include "ships/Ship.h"
 #include "tests/support/HomeTest.h"
@@ -15,6 +18,43 @@
 
 namespace Quorvex {
 namespace {
+
+/// The corners of a hull's box on the screen, without the empty edges and ends that name tags may cover too.
+std::vector<Vector2> OutlineOnScreen(const Ship& ship) {
+    const Vector3 half = ship.ShipData->ModelBounds * Vector3(0.8f, 0.6f, 0.96f) / 2.0f;
+    std::vector<Vector2> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
+        corners.emplace_back(
+            Engine::Camera::Main()->WorldToScreenPoint(ship.GetTransform().TransformPoint(half * sign)));
+    }
+    return corners;
+}
+
+/// Whether the shapes that two sets of points span are apart: some line between two points of one is then at right
+/// angles to a line that parts the shapes.
+bool Apart(std::span<const Vector2> one, std::span<const Vector2> other) {
+    const auto spread = [](std::span<const Vector2> points, Vector2 axis) {
+        std::pair range(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
+        for (const Vector2& point : points) {
+            range = {std::min(range.first, glm::dot(point, axis)), std::max(range.second, glm::dot(point, axis))};
+        }
+        return range;
+    };
+    for (const std::span<const Vector2> shape : {one, other}) {
+        for (const Vector2& from : shape) {
+            for (const Vector2& to : shape) {
+                const Vector2 axis(from.y - to.y, to.x - from.x);
+                const auto [a, b] = spread(one, axis);
+                const auto [c, d] = spread(other, axis);
+                if (axis != Vector2(0.0f) && (b < c || d < a)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
 
 class HomeScreen : public HomeTest {
 protected:
@@ -72,6 +112,69 @@ TEST_F(HomeScreen, NameTagsOfACrowdedFleetKeepOffTheHullsAndEachOther) {
         const Engine::Rect letters = tag.Expanded(-tag.Height() / 4);
         EXPECT_TRUE(std::ranges::none_of(taken, [&](const auto& other) { return letters.Overlaps(other); })) << i;
         taken.push_back(tag);
+    }
+}
+
+TEST_F(HomeScreen, AFullFleetOfTheLargestHullsKeepsItsShipsApartOnScreenAndOffTheControls) {
+    struct Placed {
+        const char* Hull;
+        /// Of the middle, from the middle of the grid, as the fleet editor stores it.
+        Vector2 Place;
+    };
+    using Fleet = std::vector<Placed>;
+    // Side by side as close as the grid allows, and as many as the largest command points allow.
+    const std::pair<const char*, Fleet> fleets[] = {{"dreadnoughts",
+                                                     {{"Sovereign", {-3.5f, 1.5f}},
+                                                      {"Leviathan", {-0.5f, 1.5f}},
+                                                      {"Sovereign", {2.5f, 1.5f}},
+                                                      {"Dart", {4.5f, -4}}}},
+                                                    {"cruisers",
+                                                     {{"Paladin", {-3.5f, 2.5f}},
+                                                      {"Aviary", {-0.5f, 2.5f}},
+                                                      {"Aviary", {-3.5f, -2.5f}},
+                                                      {"Paladin", {-0.5f, -2.5f}}}},
+                                                    {"both",
+                                                     {{"Leviathan", {-3.5f, 1.5f}},
+                                                      {"Paladin", {-0.5f, 2.5f}},
+                                                      {"Sovereign", {2.5f, 1.5f}},
+                                                      {"Halberd", {-1, -3.5f}}}}};
+    for (const auto& [what, ships] : fleets) {
+        auto fleet = std::make_shared<FleetConfigurationData>();
+        Public().PlayerShips.clear();
+        for (const Placed& placed : ships) {
+            Public().PlayerShips.push_back(
+                std::make_shared<PlayerShipData>(*GameDataManager::Instance->FindTemplate(placed.Hull)));
+            fleet->ShipsList.push_back({.LocalPosition = Vector3(placed.Place, 0.0f),
+                                        .ShipDataUniqueID = Public().PlayerShips.back()->UniqueID});
+        }
+        Public().PlayerFleeets = {fleet};
+        for (const char* size : {"1280x720", "960x720", "1680x720"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", what, size));
+            Play(fmt::format("resize {}", size));
+            GoHome();
+            Game().Wait(1);
+            const Engine::Rect screen{{}, Vector2(Engine::Camera::Main()->PixelSize())};
+            const Engine::Object& labels = *Engine::Scenes::Get().FindWithTag(FleetPickUI::LabelCanvasTag);
+            std::vector<Engine::Rect> controls;
+            for (const Engine::UiInspector::Item& item : Engine::UiInspector::Visible()) {
+                if (!item.Owner->IsUnder(labels)) {
+                    controls.push_back(item.Place);
+                }
+            }
+            std::vector<std::vector<Vector2>> outlines;
+            for (const Ship* ship : Ship::All()) {
+                const Engine::Rect hull = NameTagLayout::HullOnScreen(*ship);
+                EXPECT_EQ(hull.Intersection(screen), hull) << ship->ShipData->Name;
+                for (const Engine::Rect& control : controls) {
+                    EXPECT_FALSE(hull.Overlaps(control))
+                        << ship->ShipData->Name << " and a control at " << control.Min.x << "," << control.Min.y;
+                }
+                const std::vector<Vector2> outline = OutlineOnScreen(*ship);
+                EXPECT_TRUE(std::ranges::all_of(outlines, [&](const auto& other) { return Apart(outline, other); }))
+                    << ship->ShipData->Name;
+                outlines.push_back(outline);
+            }
+        }
     }
 }
 

@@ -17,6 +17,8 @@ constexpr float PlateShare = 0.9f;
 /// The smaller fleet is drawn at most this much larger than the other, so that their sizes can still be compared.
 constexpr float MostScaleRatio = 1.6f;
 constexpr float MostShipScale = 2.2f;
+/// Neighbours on the grid need no less than 0.58; a fleet that was stored closer is drawn no smaller than this.
+constexpr float LeastShipScale = 0.5f;
 
 } // namespace
 
@@ -70,7 +72,7 @@ float FleetPickUI::EnlargeShips(float most) {
             room = std::min(room, std::max(apart.x / needed.x, apart.z / needed.z));
         }
     }
-    _shipScale = std::max(room, 1.0f);
+    _shipScale = std::clamp(room, LeastShipScale, most);
     ApplyShipScale();
     return _shipScale;
 }

@@ -29,8 +29,8 @@ public:
     void AssignData(std::shared_ptr<const FleetConfigurationData> fleetData,
                     std::shared_ptr<PlayerDataPublic> playerData, std::function<void()> OnInitializationFinish = {});
 
-    /// Draws the ships of a loose formation larger where they stand, as far as their neighbours leave room. Returns
-    /// the factor, from 1 to `most`.
+    /// Draws the ships as large as their neighbours leave room for where they stand: those of a loose formation larger,
+    /// those of a tight one smaller, so that none covers another. Returns the factor, at most `most`.
     float EnlargeShips(float most);
     /// How far the ships reach from the middle of the fleet, in grid units.
     float Reach() const;
