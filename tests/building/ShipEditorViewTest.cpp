@@ -1,5 +1,7 @@
 #include "building/ship/camera/CameraOrtoPerspSwich.h"
+#include "building/ship/picker/ComponentCategoryUI.h"
 #include "building/ship/picker/ComponentsPanel.h"
+#include "core/framework/PersonalUtility.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
@@ -113,6 +115,33 @@ TEST_F(ShipEditorView, ThePerspectiveViewSwingsRoundTheShipAndBack) {
     Play("tap View\n wait 0.5\n tap EngineSlot\n wait-no-text Reactors");
     EXPECT_TRUE(Camera::Main()->Orthographic);
     EXPECT_LT(glm::distance(eye.Position(), above), 0.001f);
+}
+
+TEST_F(ShipEditorView, TheCategoriesStandInTheMiddleOfTheStripAndTheComponentsAtItsLeft) {
+    Player().UnlockedResearchID = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
+    Edit("Dart");
+    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(960, 720), Vector2Int(1680, 720)}) {
+        SCOPED_TRACE(size.x);
+        Game().Resize(size);
+        Game().Step(6);
+        const float width = static_cast<float>(size.x);
+        // The categories for an empty slot, then all of them.
+        for (const char* lines : {"tap UtilitySlot#1", "tap Armor\n wait 0.3\n tap ToCategories"}) {
+            SCOPED_TRACE(lines);
+            Play(fmt::format("{}\n wait 0.3", lines));
+            Engine::Rect strip{{width, 0.0f}, {0.0f, 0.0f}};
+            for (const ComponentCategoryUI* card : PersonalUtility::FindComponentsInScene<ComponentCategoryUI>()) {
+                const Engine::Rect place = Engine::RectOf(*card).ScreenRect();
+                strip = {glm::min(strip.Min, place.Min), glm::max(strip.Max, place.Max)};
+            }
+            EXPECT_NEAR(strip.Min.x, width - strip.Max.x, 1.0f);
+        }
+
+        Play("tap \"Ballistic Weapons\"\n wait 0.3");
+        Engine::Object& back = *ComponentsPanel::Instance->GetObject().FindDescendant("ToCategories");
+        EXPECT_LT(Engine::RectOf(back).ScreenRect().Min.x, width / 32.0f);
+        Play("tap ToCategories\n wait 0.3");
+    }
 }
 
 } // namespace

@@ -14,6 +14,9 @@ ComponentCategories& ComponentCategories::Build(Engine::Object& parent) {
     list.BuildList(object);
     list._ComponentPrefab = {"Category", ComponentCategoryUI::Build};
     Kit::Float(Kit::Box(*list._Contents, "Start"));
+    // On a screen wider than the strip, it stands in the middle.
+    Engine::RectTransform& contents = Engine::RectOf(*list._Contents);
+    contents.SetPivot({0.5f, contents.Pivot().y});
     object.SetActive(true);
     return list;
 }

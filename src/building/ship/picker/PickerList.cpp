@@ -65,8 +65,7 @@ void PickerList::ClearEntries() {
 }
 
 void PickerList::ScrollToStart() {
-    _ScrollRect->StopMovement();
-    _ScrollRect->Content->SetAnchoredPosition({0.0f, _ScrollRect->Content->AnchoredPosition().y});
+    _ScrollRect->SetHorizontalNormalizedPosition(0.0f);
 }
 
 } // namespace Quorvex
