@@ -80,15 +80,24 @@ float AWeighting(float frequency) {
     return static_cast<float>(gain * gain * 1.2589); // +1 dB puts 1 kHz at 0 dB
 }
 
+/// A shelf of +4 dB above about 1.7 kHz over a high-pass at 38 Hz, as a factor of power; nearly 1 at 1 kHz.
+float KWeighting(float frequency) {
+    const double shelf = std::pow(static_cast<double>(frequency) / 1681.0, 2.0);
+    const double pass = std::pow(static_cast<double>(frequency) / 38.0, 4.0);
+    return static_cast<float>((1.0 + 1.5119 * shelf / (1.0 + shelf)) * pass / (1.0 + pass));
+}
+
 Bands Spectrum(std::span<const float> samples) {
     const std::vector<float> power = PowerSpectrum(samples);
     Bands bands;
     double total = 0.0;
     double weighted = 0.0;
     double heard = 0.0;
+    double heardK = 0.0;
     for (std::size_t bin = 1; bin < power.size(); ++bin) {
         const float frequency = BinFrequency(bin);
         heard += static_cast<double>(power[bin]) * AWeighting(frequency);
+        heardK += static_cast<double>(power[bin]) * KWeighting(frequency);
         const auto band = std::ranges::find_if(Bands::Edges, [&](float edge) { return frequency < edge; });
         bands.Shares[std::min<std::size_t>(band - Bands::Edges.begin(), bands.Shares.size() - 1)] += power[bin];
         total += power[bin];
@@ -98,6 +107,7 @@ Bands Spectrum(std::span<const float> samples) {
         std::ranges::for_each(bands.Shares, [&](float& share) { share = static_cast<float>(share / total); });
         bands.Centre = static_cast<float>(weighted / total);
         bands.Weighting = static_cast<float>(10.0 * std::log10(std::max(heard / total, 1e-20)));
+        bands.KWeighting = static_cast<float>(10.0 * std::log10(std::max(heardK / total, 1e-20)));
     }
     return bands;
 }

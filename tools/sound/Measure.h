@@ -24,8 +24,10 @@ struct Bands {
     std::array<float, 6> Shares{};
     /// The power-weighted mean frequency, in hertz.
     float Centre = 0.0f;
-    /// How much louder or quieter the ear finds the sound than its level says, in decibels (A-weighting).
+    /// How much louder or quieter the ear finds the sound than its level says, in decibels: by A-weighting, which is
+    /// for quiet sounds and hears little bass, and by K-weighting, which is for loudness at an ordinary level.
     float Weighting = 0.0f;
+    float KWeighting = 0.0f;
 };
 
 /// What can be heard wrong in a sound without listening to it. Levels are in decibels below full scale.

@@ -57,8 +57,8 @@ std::vector<std::string> Faults(const Figures& figures, bool loops) {
 }
 
 int MeasureClips(const Arguments& arguments, const Engine::SoundBank& bank) {
-    fmt::print("{:<18}{:>6}{:>7}{:>7}{:>7}{:>7}{:>5}{:>7}{:>7}{:>7}{:>7}{:>6}{:>6}{:>7}", "sound", "s", "peak", "rms",
-               "loud", "loudA", "clip", "dc%", "start", "end", "step", "onset", "gap", "centre");
+    fmt::print("{:<18}{:>6}{:>7}{:>7}{:>7}{:>7}{:>7}{:>5}{:>7}{:>7}{:>7}{:>7}{:>6}{:>6}{:>7}", "sound", "s", "peak",
+               "rms", "loud", "loudA", "loudK", "clip", "dc%", "start", "end", "step", "onset", "gap", "centre");
     for (const char* band : Bands::Names) {
         fmt::print("{:>5}", band);
     }
@@ -71,12 +71,13 @@ int MeasureClips(const Arguments& arguments, const Engine::SoundBank& bank) {
         const bool loops = clip->Recipe().LoopSeconds > 0.0f;
         const Samples samples = FromSound(Engine::Synthesise(clip->Recipe()));
         const Figures figures = Measure(samples, loops);
-        fmt::print("{:<18}{:>6.2f}{:>7.1f}{:>7.1f}{:>7.1f}{:>7.1f}{:>5}{:>7.2f}{:>7.0f}{:>7.0f}{:>7.0f}{:>6.3f}{:>6.3f}"
+        fmt::print("{:<18}{:>6.2f}{:>7.1f}{:>7.1f}{:>7.1f}{:>7.1f}{:>7.1f}{:>5}{:>7.2f}{:>7.0f}{:>7.0f}{:>7.0f}{:>6.3f}"
+                   "{:>6.3f}"
                    "{:>7.0f}",
                    name, figures.Seconds, figures.Peak, figures.Rms, figures.Loudest,
-                   figures.Loudest + figures.Spectrum.Weighting, figures.Clipped, 100.0f * figures.Offset,
-                   figures.StartStep, figures.EndStep, figures.LargestStep, figures.Onset, figures.LongestGap,
-                   figures.Spectrum.Centre);
+                   figures.Loudest + figures.Spectrum.Weighting, figures.Loudest + figures.Spectrum.KWeighting,
+                   figures.Clipped, 100.0f * figures.Offset, figures.StartStep, figures.EndStep, figures.LargestStep,
+                   figures.Onset, figures.LongestGap, figures.Spectrum.Centre);
         for (const float share : figures.Spectrum.Shares) {
             fmt::print("{:>5.0f}", 100.0f * share);
         }
@@ -86,7 +87,8 @@ int MeasureClips(const Arguments& arguments, const Engine::SoundBank& bank) {
         Keep(arguments, name, samples);
     }
     fmt::print(
-        "Levels in dB of full scale, loudA as the ear weighs it; start and end are the steps at either end (in a\n"
+        "Levels in dB of full scale, loudA and loudK as the ear weighs it; start and end are the steps at either end "
+        "(in a\n"
         "loop, at the seam) and step the largest inside, in dB below the peak; onset and gap in seconds; the bands\n"
         "are shares of the power in per cent, split at 80, 300, 1k, 4k and 10k Hz.\n");
     return arguments.Check && faulty > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
