@@ -120,6 +120,22 @@ TEST_F(Audio, ATrackStartsOnlyWhenOneIsDueAndMusicIsOn) {
     EXPECT_EQ(comeHome(), 2U);
 }
 
+TEST_F(Audio, TheMusicVolumeScalesTheTracksOwnVolumeAsAfterARestart) {
+    AudioContoller& audio = *AudioContoller::Instance;
+    audio.PlayBackground();
+    Game().Step();
+    ASSERT_EQ(Played.size(), 1U);
+    const float trackVolume = Played.back();
+    const auto& music = *audio.GetObject().FindDescendant("Music")->Get<Engine::AudioSource>();
+
+    audio.SetBackgroundMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(music.Volume, 0.5f * trackVolume);
+    audio.StopBackgroundMusic();
+    audio.PlayBackground();
+    Game().Step();
+    EXPECT_FLOAT_EQ(Played.back(), 0.5f * trackVolume);
+}
+
 TEST_F(Audio, AButtonClicksOnceEvenIfItThenGoesButNotWhileDisabled) {
     AudioContoller::Instance->ResetSFXToDefault();
     ThemedButton& button = Kit::Card(Kit::Screen("Screen"), "Dismiss", {200, 100});

@@ -40,6 +40,9 @@ DrivenGame::DrivenGame(AppOptions options) : _options(std::move(options)), _cloc
     _options.Credentials = std::make_shared<Platform::CredentialStore>();
     // Every first start asks for the device's account, and logs that there is none.
     _errors.Announce("AccountNotFound", false);
+    if (_options.Mixer) {
+        _sound.emplace(_options.Mixer);
+    }
     Start();
 }
 
@@ -94,6 +97,9 @@ void DrivenGame::RunFrame() {
     _clock->Advance(Base::TimeSpan::FromMilliseconds(milliseconds));
 
     _application->Step(1.0f / static_cast<float>(_framesPerSecond));
+    if (_sound) {
+        _sound->Listen(1.0 / _framesPerSecond);
+    }
     _errors.Check();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/Key.h"
 #include "engine/render/Picture.h"
 #include "tools/drive/ErrorWatch.h"
+#include "tools/drive/SoundRecording.h"
 
 namespace Base {
 class ManualClock;
@@ -31,6 +32,8 @@ public:
     Application& App() { return *_application; }
     std::uint64_t Seed() const { return _options.Seed; }
     ErrorWatch& Errors() { return _errors; }
+    /// Only when the options give a mixer.
+    const SoundRecording* Sound() const { return _sound ? &*_sound : nullptr; }
 
     void Step(int frames = 1);
     void Wait(float seconds);
@@ -97,6 +100,7 @@ private:
     /// Made at the first picture: a run without one needs no graphics driver.
     std::unique_ptr<Display> _display;
     std::unique_ptr<Application> _application;
+    std::optional<SoundRecording> _sound;
 };
 
 } // namespace Quorvex::Drive

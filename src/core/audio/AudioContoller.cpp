@@ -56,6 +56,7 @@ void AudioContoller::PlayBackground() {
 
 void AudioContoller::PlayTrack(std::shared_ptr<const Engine::AudioClip> clip, float trackVolume) {
     _BackgroundMusicSource->Clip = std::move(clip);
+    _trackVolume = trackVolume;
     _BackgroundMusicSource->Volume = trackVolume * PrefsManager::GetBackgroundMusicVolume();
     _BackgroundMusicSource->Play();
     _changeBackgroundMusic = false;
@@ -71,7 +72,8 @@ void AudioContoller::StopBackgroundMusic() {
 }
 
 void AudioContoller::SetBackgroundMusicVolume(float volume) {
-    _BackgroundMusicSource->Volume = volume;
+    // The track keeps its own level, so that the same setting sounds the same before and after a restart.
+    _BackgroundMusicSource->Volume = _trackVolume * volume;
     PrefsManager::SetBackgroundMusicVolume(volume);
 }
 

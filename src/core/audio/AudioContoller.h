@@ -41,6 +41,7 @@ public:
     /// Also makes a new track due.
     void StopBackgroundMusic();
     void SetChangeBackgroundMusicFlag() { _changeBackgroundMusic = true; }
+    /// The player's share, from 0 to 1, of each track's own volume.
     void SetBackgroundMusicVolume(float volume);
     void MuteBackgroundMusic();
     void UnmuteBackgroundMusic();
@@ -60,6 +61,8 @@ private:
     Engine::Ref<Engine::AudioSource> _BackgroundMusicSource;
     Engine::Ref<Engine::AudioSource> _EffectsSource;
     std::vector<AudioData> _BackgroundMusicClips;
+    /// The own volume of the track that plays.
+    float _trackVolume = 1.0f;
     bool _changeBackgroundMusic = true;
     bool _musicIsOn = false;
     std::shared_ptr<const Engine::AudioClip> _ClickSfx;

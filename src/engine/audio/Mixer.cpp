@@ -106,6 +106,13 @@ bool Mixer::IsPlaying(VoiceId id) {
     return voice && !voice->Paused && !voice->Stopping && !voice->Ended;
 }
 
+int Mixer::Voices() {
+    const std::scoped_lock lock(_mutex);
+    return static_cast<int>(std::ranges::count_if(_voices, [](const Voice& voice) {
+        return !voice.Ended && !voice.Paused && !IsSilent(voice.Gain) && voice.Clip->Samples();
+    }));
+}
+
 Mixer::Voice* Mixer::Find(VoiceId id) {
     const auto found = std::ranges::find(_voices, id, &Voice::Id);
     return found == _voices.end() ? nullptr : &*found;

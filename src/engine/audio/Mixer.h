@@ -34,6 +34,8 @@ public:
     /// Fades out, within a few hundredths of a second for an effect and more slowly for a loop.
     void Stop(VoiceId id);
     bool IsPlaying(VoiceId id);
+    /// The clips that are heard now, music included.
+    int Voices();
 
     /// Fills `output` with the next frames, left and right in turn.
     void Mix(std::span<float> output);

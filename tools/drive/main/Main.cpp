@@ -1,6 +1,7 @@
 #include "app/main/CommandLine.h"
 #include "base/Files.h"
 #include "base/JsonFields.h"
+#include "engine/audio/Mixer.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Script.h"
@@ -20,6 +21,7 @@ struct Arguments {
     std::string ScriptFile;
     std::string VariablesFile;
     std::string FailureShot;
+    std::string SoundFile;
     bool Verbose = false;
 };
 
@@ -39,6 +41,8 @@ void DeclareOptions(CLI::App& program, Arguments& arguments) {
     program.add_flag("--developer", app.Developer, "As for the game");
     program.add_option("--variables", arguments.VariablesFile, "A file that carries variables from script to script");
     program.add_option("--failure-shot", arguments.FailureShot, "Where to put a picture if the script fails");
+    program.add_option("--sound", arguments.SoundFile,
+                       "Mix the sound as a sound card would, and write it to this .wav");
     program.add_flag("--verbose", arguments.Verbose, "Print the game's whole log");
     program.footer("Commands:\n" + CommandTable().Help());
 }
@@ -86,11 +90,20 @@ int Play(Arguments arguments) {
         app.ConfigurationFolder = app.DataFolder;
     }
 
+    if (!arguments.SoundFile.empty()) {
+        app.Mixer = std::make_shared<Engine::Mixer>();
+    }
     UnlistedTexts unlisted;
     DrivenGame game(app);
+    const auto reportSound = [&] {
+        if (game.Sound()) {
+            game.Sound()->Report(arguments.SoundFile);
+        }
+    };
     try {
         PlayScript(game, arguments);
         unlisted.Check();
+        reportSound();
         return EXIT_SUCCESS;
     } catch (const Failure& failure) {
         if (Engine::World::Exists()) {
@@ -98,6 +111,7 @@ int Play(Arguments arguments) {
         }
         Fail(failure.what(), EXIT_FAILURE);
     }
+    reportSound();
     if (Engine::World::Exists() && !arguments.FailureShot.empty()) {
         game.Shoot(arguments.FailureShot);
     }
