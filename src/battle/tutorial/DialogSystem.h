@@ -12,7 +12,7 @@ namespace Quorvex {
 class DialogBox;
 
 struct DialogLine {
-    /// The speaker's, shown as it is.
+    /// A localization key: the speaker's title and name.
     std::string Name;
     Engine::SpritePtr Icon;
     /// A localization key.
