@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -10,6 +11,15 @@
 
 namespace Base {
 namespace {
+
+/// The bytes that a string holds as they stand: ASCII that is neither a control character, a quote nor a backslash.
+constexpr std::array<bool, 256> PlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x80; ++byte) {
+        plain[byte] = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
 
 /// A parse error, thrown inside the parser only and turned into the result's message.
 struct Fault {
@@ -317,8 +327,7 @@ private:
         std::string text;
         for (;;) {
             const char* run = _at;
-            while (_at != _end && *_at != '"' && *_at != '\\' && static_cast<unsigned char>(*_at) >= 0x20 &&
-                   static_cast<unsigned char>(*_at) < 0x80) {
+            while (_at != _end && PlainBytes[static_cast<unsigned char>(*_at)]) {
                 ++_at;
             }
             text.append(run, _at);

@@ -90,7 +90,9 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 
 Database::Database(const std::string& file) {
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // One thread at a time, so SQLite need not lock the connection for each call.
+    const int code = sqlite3_open_v2(file.c_str(), &connection,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     _connection.reset(connection);
     if (code != SQLITE_OK) {
         Fail(connection);

@@ -51,9 +51,10 @@ std::map<std::string, std::string> UserDataTable::All(PlayerKey player) {
 }
 
 void UserDataTable::Set(PlayerKey player, std::string_view key, std::string_view value) {
-    _database.Run("INSERT INTO user_data (player, name, value) VALUES (?, ?, ?) "
-                  "ON CONFLICT DO UPDATE SET value = excluded.value",
-                  player, key, value);
+    // Most saves replace a text, which an update does without first trying to insert it.
+    if (_database.Run("UPDATE user_data SET value = ? WHERE player = ? AND name = ?", value, player, key) == 0) {
+        _database.Run("INSERT INTO user_data (player, name, value) VALUES (?, ?, ?)", player, key, value);
+    }
 }
 
 void UserDataTable::Remove(PlayerKey player, std::string_view key) {
