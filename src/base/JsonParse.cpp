@@ -21,6 +21,15 @@ constexpr std::array<bool, 256> PlainBytes = [] {
     return plain;
 }();
 
+/// The bytes that open or close a string, a list or an object, or part their entries.
+constexpr std::array<bool, 256> StructuralBytes = [] {
+    std::array<bool, 256> structural{};
+    for (const char byte : std::string_view("\"{}[],")) {
+        structural[static_cast<unsigned char>(byte)] = true;
+    }
+    return structural;
+}();
+
 /// A parse error, thrown inside the parser only and turned into the result's message.
 struct Fault {
     std::string Message;
@@ -135,6 +144,9 @@ private:
     void CountEntries() {
         std::vector<std::size_t> open;
         for (const char* at = _at; at != _end; ++at) {
+            if (!StructuralBytes[static_cast<unsigned char>(*at)]) {
+                continue;
+            }
             switch (*at) {
             case '"':
                 at = EndOfString(at + 1);
