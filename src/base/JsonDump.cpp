@@ -4,10 +4,20 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace Base {
 namespace {
+
+/// The bytes that are written as they stand: printable ASCII other than a quote and a backslash.
+constexpr std::array<bool, 256> PlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = ' '; byte <= '~'; ++byte) {
+        plain[byte] = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
 
 class Printer {
 public:
@@ -83,8 +93,10 @@ private:
 
     /// Moves the leading ASCII characters that need no escape, all at once.
     void CopyPlainRun(std::string_view& text) {
-        const auto isPlain = [](char byte) { return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\'; };
-        const auto length = static_cast<std::size_t>(std::ranges::find_if_not(text, isPlain) - text.begin());
+        std::size_t length = 0;
+        while (length < text.size() && PlainBytes[static_cast<unsigned char>(text[length])]) {
+            ++length;
+        }
         Text.append(text.data(), length);
         text.remove_prefix(length);
     }

@@ -53,9 +53,17 @@ void RefuseJson(std::string message) {
 }
 
 Json JsonFields::WriteRecord(const void* record, Lister list, const JsonOptions& options, std::string_view tag) {
+    // Counted first, so that the members are placed once.
+    const bool isTagged = options.TypeTags && !tag.empty();
+    std::size_t count = isTagged ? 1 : 0;
+    JsonFields counting(nullptr, options);
+    counting._counted = &count;
+    list(const_cast<void*>(record), counting);
+
     JsonFields fields(nullptr, options);
     fields._written = Json::Object();
-    if (options.TypeTags && !tag.empty()) {
+    fields._written.EditMembers().reserve(count);
+    if (isTagged) {
         fields._written.Set(Detail::TypeTagMember, tag);
     }
     list(const_cast<void*>(record), fields);
@@ -79,6 +87,8 @@ void JsonFields::Visit(std::string_view name, void* field, Detail::ReadFunction 
                        FieldFlags flags) {
     if (IsReading()) {
         ReadField(name, field, read, flags);
+    } else if (write && _counted) {
+        ++*_counted;
     } else if (write) {
         WriteField(name, field, write, flags);
     }
@@ -86,14 +96,17 @@ void JsonFields::Visit(std::string_view name, void* field, Detail::ReadFunction 
 
 void JsonFields::ReadField(std::string_view name, void* field, Detail::ReadFunction read, FieldFlags flags) {
     const std::vector<JsonMember>& members = _source->Members();
-    const auto member = std::ranges::find(members, name, &JsonMember::Name);
+    const bool isNext = _nextMember < members.size() && members[_nextMember].Name == name;
+    const auto member = isNext ? members.begin() + static_cast<std::ptrdiff_t>(_nextMember)
+                               : std::ranges::find(members, name, &JsonMember::Name);
     if ((flags & Required) && (member == members.end() || member->Value.IsNull())) {
         RefuseJson(fmt::format("the member \"{}\" is missing", name));
     }
     if (member == members.end()) {
         return;
     }
-    _claimed[member - members.begin()] = true;
+    _nextMember = static_cast<std::size_t>(member - members.begin());
+    _claimed[_nextMember++] = true;
     if (read) {
         Detail::ReadMember(member->Value, name, field, read, _options);
     }

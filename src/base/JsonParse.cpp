@@ -3,11 +3,32 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
+#include <functional>
 #include <utility>
 
 namespace Base {
 namespace {
+
+/// The bytes that a string holds as they stand: ASCII that is neither a control character, a quote nor a backslash.
+constexpr std::array<bool, 256> PlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x80; ++byte) {
+        plain[byte] = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
+
+/// The bytes that open or close a string, a list or an object, or part their entries.
+constexpr std::array<bool, 256> StructuralBytes = [] {
+    std::array<bool, 256> structural{};
+    for (const char byte : std::string_view("\"{}[],")) {
+        structural[static_cast<unsigned char>(byte)] = true;
+    }
+    return structural;
+}();
 
 /// A parse error, thrown inside the parser only and turned into the result's message.
 struct Fault {
@@ -24,6 +45,7 @@ public:
         if (std::string_view(_begin, _end).starts_with(byteOrderMark)) {
             _at += byteOrderMark.size();
         }
+        CountEntries();
         Json root;
         SkipBlanks();
         ReadValue(root, 0);
@@ -117,9 +139,72 @@ private:
         Fail(fmt::format("unexpected {}; expected ',' or '{}'", Quoted(), closing));
     }
 
+    /// Counts the entries of each list and object, in the order in which they open, so that each is given its room at
+    /// once. Only a hint: the reading proper judges the text.
+    void CountEntries() {
+        std::vector<std::size_t> open;
+        for (const char* at = _at; at != _end; ++at) {
+            if (!StructuralBytes[static_cast<unsigned char>(*at)]) {
+                continue;
+            }
+            switch (*at) {
+            case '"':
+                at = EndOfString(at + 1);
+                break;
+            case '{':
+            case '[':
+                open.push_back(_entries.size());
+                _entries.push_back(0);
+                break;
+            case '}':
+            case ']':
+                if (!open.empty()) {
+                    open.pop_back();
+                }
+                break;
+            case ',':
+                if (!open.empty()) {
+                    ++_entries[open.back()];
+                }
+                break;
+            default:
+                break;
+            }
+            if (at == _end) {
+                break;
+            }
+        }
+    }
+
+    /// The closing quote of the string that starts at `at`, or the end.
+    const char* EndOfString(const char* at) const {
+        for (;;) {
+            const auto* quote = static_cast<const char*>(std::memchr(at, '"', static_cast<std::size_t>(_end - at)));
+            if (!quote) {
+                return _end;
+            }
+            const char* escapes = quote;
+            while (escapes != at && escapes[-1] == '\\') {
+                --escapes;
+            }
+            if ((quote - escapes) % 2 == 0) {
+                return quote;
+            }
+            at = quote + 1;
+        }
+    }
+
+    /// The room for the list or object that opens next.
+    std::size_t Entries(bool isEmpty) {
+        const std::size_t commas = _nextEntries < _entries.size() ? _entries[_nextEntries] : 0;
+        ++_nextEntries;
+        return isEmpty ? 0 : std::min(commas + 1, static_cast<std::size_t>(_end - _at));
+    }
+
     void ReadArray(Json& value, int depth) {
         std::vector<Json>& items = value.EditItems();
         Open(depth);
+        items.reserve(Entries(_at != _end && *_at == ']'));
         if (_at != _end && *_at == ']') {
             ++_at;
             return;
@@ -132,6 +217,7 @@ private:
     void ReadObject(Json& value, int depth) {
         std::vector<JsonMember>& members = value.EditMembers();
         Open(depth);
+        members.reserve(Entries(_at != _end && *_at == '}'));
         if (_at != _end && *_at == '}') {
             ++_at;
             return;
@@ -140,7 +226,7 @@ private:
             if (_at == _end || *_at != '"') {
                 Fail(fmt::format("unexpected {}; expected a member name", Quoted()));
             }
-            members.push_back({ReadString(), Json()});
+            members.emplace_back(ReadString(), Json());
             SkipBlanks();
             if (_at == _end || *_at != ':') {
                 Fail(fmt::format("unexpected {}; expected ':'", Quoted()));
@@ -152,14 +238,25 @@ private:
         RequireDistinctNames(members);
     }
 
+    /// Compares names only where their hashes meet.
     void RequireDistinctNames(const std::vector<JsonMember>& members) {
+        if (members.size() < 2) {
+            return;
+        }
         _names.clear();
         for (const JsonMember& member : members) {
-            _names.push_back(member.Name);
+            _names.push_back({std::hash<std::string_view>()(member.Name), &member.Name});
         }
-        std::ranges::sort(_names);
-        if (const auto repeated = std::ranges::adjacent_find(_names); repeated != _names.end()) {
-            throw Fault{fmt::format("the member \"{}\" appears twice", *repeated)};
+        std::ranges::sort(_names, {}, &NameHash::Hash);
+        for (auto first = _names.begin(), next = first + 1; next != _names.end(); ++first, ++next) {
+            if (first->Hash != next->Hash) {
+                continue;
+            }
+            for (auto other = next; other != _names.end() && other->Hash == first->Hash; ++other) {
+                if (*other->Name == *first->Name) {
+                    throw Fault{fmt::format("the member \"{}\" appears twice", *first->Name)};
+                }
+            }
         }
     }
 
@@ -242,8 +339,7 @@ private:
         std::string text;
         for (;;) {
             const char* run = _at;
-            while (_at != _end && *_at != '"' && *_at != '\\' && static_cast<unsigned char>(*_at) >= 0x20 &&
-                   static_cast<unsigned char>(*_at) < 0x80) {
+            while (_at != _end && PlainBytes[static_cast<unsigned char>(*_at)]) {
                 ++_at;
             }
             text.append(run, _at);
@@ -389,7 +485,15 @@ private:
     const char* _begin;
     const char* _at;
     const char* _end;
-    std::vector<std::string_view> _names;
+
+    struct NameHash {
+        std::size_t Hash;
+        const std::string* Name;
+    };
+
+    std::vector<NameHash> _names;
+    std::vector<std::size_t> _entries;
+    std::size_t _nextEntries = 0;
 };
 
 } // namespace

@@ -121,6 +121,10 @@ private:
     const JsonOptions& _options;
     Json _written;
     std::vector<bool> _claimed;
+    /// Where a reading looks first, since members mostly come in the order of the fields.
+    std::size_t _nextMember = 0;
+    /// Set while the fields to be written are only counted.
+    std::size_t* _counted = nullptr;
 };
 
 /// One row of the fixed table from which "$type" picks the class behind a pointer. The root of the family has a virtual

@@ -91,6 +91,7 @@ TEST(Json, ErrorsNameThePlace) {
         {R"({"Built":"2023-02-29"})", "Built: expected an ISO 8601 date"},
         {R"({"Prizes":[{"$type":"System.Process"}]})", R"(Prizes[0]: unknown type "Process")"},
         {R"({"Speed":1,"Speed":2})", R"("Speed" appears twice)"},
+        {R"({"Ships":[{"Level":1,"Tactic":0,"Name":"a,[\"}","Level":2}]})", R"("Level" appears twice)"},
         {"{\n\"Speed\":}", "line 2"},
         {"null", "found null"},
         {"", "unexpected end of input"},

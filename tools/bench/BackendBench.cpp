@@ -14,6 +14,7 @@
 
 #include <deque>
 
+#include <poll.h>
 #include <sys/resource.h>
 
 namespace Quorvex::Server {
@@ -81,7 +82,7 @@ bool IsServed(std::string_view body) {
 }
 
 /// Players on a kept-alive connection each, with one request under way at a time, as the game has. They send from
-/// this thread, and wait on their sockets, so that the time is the server's and not that of a client's threads.
+/// this thread, and poll their sockets, so that the time is the server's and not that of a client's threads.
 class Players {
 public:
     Players(std::uint16_t port, const std::vector<WireRequest>& calls) {
@@ -105,6 +106,7 @@ public:
         int served = 0;
         for (Player& player : _players) {
             http::response<http::string_body> response;
+            AwaitAnswer(player);
             http::read(player.Socket, player.Buffer, response);
             served += IsServed(response.body());
         }
@@ -121,6 +123,14 @@ private:
         beast::flat_buffer Buffer;
         http::request<http::string_body> Request;
     };
+
+    /// Polls until the answer is there, rather than sleeping: a thread woken after a long sleep can take longer to run
+    /// again than the server took to answer, and that time is this thread's.
+    static void AwaitAnswer(Player& player) {
+        pollfd socket{.fd = player.Socket.native_handle(), .events = POLLIN};
+        while (player.Buffer.size() == 0 && poll(&socket, 1, 0) == 0) {
+        }
+    }
 
     asio::io_context _context;
     std::deque<Player> _players;

@@ -2,6 +2,7 @@
 
 #include "data/records/RecordBounds.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Quorvex::Server {
@@ -31,10 +32,26 @@ void KeepInItems(const Base::Json& stored, std::vector<Base::Json>& items) {
     }
 }
 
+/// The member of `object` with this name, looked for first where the last one found was followed: a record is
+/// mostly written in the order in which it was stored.
+Base::Json* FindFrom(Base::Json& object, std::string_view name, std::size_t& next) {
+    std::vector<Base::JsonMember>& members = object.EditMembers();
+    if (next < members.size() && members[next].Name == name) {
+        return &members[next++].Value;
+    }
+    const auto found = std::ranges::find(members, name, &Base::JsonMember::Name);
+    if (found == members.end()) {
+        return nullptr;
+    }
+    next = static_cast<std::size_t>(found - members.begin()) + 1;
+    return &found->Value;
+}
+
 void KeepInMembers(const Base::Json& stored, Base::Json& object) {
     std::vector<Base::JsonMember> unknown;
+    std::size_t next = 0;
     for (const Base::JsonMember& member : stored.Members()) {
-        if (Base::Json* known = object.Find(member.Name)) {
+        if (Base::Json* known = FindFrom(object, member.Name, next)) {
             if (member.Value.Size() > 0) {
                 *known = KeepUnknownMembers(member.Value, std::move(*known));
             }

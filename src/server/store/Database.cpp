@@ -1,7 +1,6 @@
 #include "server/store/Database.h"
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace Quorvex::Server {
 
@@ -10,53 +9,95 @@ namespace {
 /// How long to wait for another process that holds the file, such as a backup.
 constexpr int BusyMilliseconds = 2000;
 
+[[noreturn]] void Fail(sqlite3* connection) {
+    throw DatabaseError(connection ? sqlite3_errmsg(connection) : "out of memory");
+}
+
+void Check(sqlite3_stmt& statement, int code) {
+    if (code != SQLITE_OK) {
+        Fail(sqlite3_db_handle(&statement));
+    }
+}
+
 } // namespace
 
 Query::~Query() {
-    _statement.tryReset();
+    sqlite3_reset(&_statement);
 }
 
 bool Query::Next() {
-    return _statement.executeStep();
+    const int code = sqlite3_step(&_statement);
+    if (code == SQLITE_ROW) {
+        return true;
+    }
+    if (code == SQLITE_DONE) {
+        return false;
+    }
+    // The step's own code is given by the reset, and the message then describes it.
+    sqlite3_reset(&_statement);
+    Fail(sqlite3_db_handle(&_statement));
 }
 
 std::int64_t Query::Integer(int column) const {
-    return _statement.getColumn(column).getInt64();
+    return sqlite3_column_int64(&_statement, column);
 }
 
 std::string Query::Text(int column) const {
-    return _statement.getColumn(column).getString();
+    return std::string(View(column));
+}
+
+std::string_view Query::View(int column) const {
+    // Asked for as bytes, so that a blob keeps what follows a NUL.
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(&_statement, column));
+    const int size = sqlite3_column_bytes(&_statement, column);
+    return bytes ? std::string_view(bytes, static_cast<std::size_t>(size)) : std::string_view();
 }
 
 std::optional<std::int64_t> Query::OptionalInteger(int column) const {
-    return _statement.isColumnNull(column) ? std::nullopt : std::optional(Integer(column));
+    return sqlite3_column_type(&_statement, column) == SQLITE_NULL ? std::nullopt : std::optional(Integer(column));
 }
 
 std::optional<std::string> Query::OptionalText(int column) const {
-    return _statement.isColumnNull(column) ? std::nullopt : std::optional(Text(column));
+    return sqlite3_column_type(&_statement, column) == SQLITE_NULL ? std::nullopt : std::optional(Text(column));
 }
 
 void Query::Bind(int index, std::int64_t value) {
-    _statement.bind(index, value);
+    Check(_statement, sqlite3_bind_int64(&_statement, index, value));
 }
 
 void Query::Bind(int index, PlayerKey value) {
-    _statement.bind(index, static_cast<std::int64_t>(value));
+    Bind(index, static_cast<std::int64_t>(value));
 }
 
 void Query::Bind(int index, std::string_view value) {
-    _statement.bind(index, std::string(value));
+    // A null pointer would be stored as NULL.
+    const char* text = value.empty() ? "" : value.data();
+    Check(_statement, sqlite3_bind_text64(&_statement, index, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void Query::Bind(int index, Blob value) {
-    // A null pointer would be stored as NULL.
     const char* bytes = value.Bytes.empty() ? "" : value.Bytes.data();
-    _statement.bind(index, static_cast<const void*>(bytes), static_cast<int>(value.Bytes.size()));
+    Check(_statement, sqlite3_bind_blob64(&_statement, index, bytes, value.Bytes.size(), SQLITE_TRANSIENT));
 }
 
-Database::Database(const std::string& file)
-    : _connection(
-          std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyMilliseconds)) {
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::string& file) {
+    sqlite3* connection = nullptr;
+    // One thread at a time, so SQLite need not lock the connection for each call.
+    const int code = sqlite3_open_v2(file.c_str(), &connection,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    _connection.reset(connection);
+    if (code != SQLITE_OK) {
+        Fail(connection);
+    }
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
               "PRAGMA secure_delete = ON; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32768;");
 }
@@ -64,11 +105,13 @@ Database::Database(const std::string& file)
 Database::~Database() = default;
 
 void Database::RunScript(const std::string& statements) {
-    _connection->exec(statements);
+    if (sqlite3_exec(_connection.get(), statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail(_connection.get());
+    }
 }
 
 std::int64_t Database::LastInsertedRow() const {
-    return _connection->getLastInsertRowid();
+    return sqlite3_last_insert_rowid(_connection.get());
 }
 
 void Database::Begin() {
@@ -80,7 +123,7 @@ void Database::Commit() {
 }
 
 void Database::Rollback() noexcept {
-    _connection->tryExec("ROLLBACK");
+    sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::BeginStep() {
@@ -96,16 +139,22 @@ void Database::UndoStep() {
     KeepStep();
 }
 
-SQLite::Statement& Database::Prepare(const char* sql) {
-    std::unique_ptr<SQLite::Statement>& statement = _statements[sql];
+sqlite3_stmt& Database::Prepare(const char* sql) {
+    std::unique_ptr<sqlite3_stmt, Closer>& statement = _statements[sql];
     if (!statement) {
-        statement = std::make_unique<SQLite::Statement>(*_connection, sql);
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v3(_connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) !=
+            SQLITE_OK) {
+            _statements.erase(sql);
+            Fail(_connection.get());
+        }
+        statement.reset(prepared);
     }
     return *statement;
 }
 
 int Database::Changes() const {
-    return _connection->getChanges();
+    return sqlite3_changes(_connection.get());
 }
 
 } // namespace Quorvex::Server

@@ -4,14 +4,13 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-namespace SQLite {
-class Database;
-class Statement;
-} // namespace SQLite
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Quorvex::Server {
 
@@ -24,7 +23,7 @@ struct Blob {
 class Query {
 public:
     template <class... Values>
-    explicit Query(SQLite::Statement& statement, const Values&... values) : _statement(statement) {
+    explicit Query(sqlite3_stmt& statement, const Values&... values) : _statement(statement) {
         [[maybe_unused]] int index = 0;
         (Bind(++index, values), ...);
     }
@@ -40,6 +39,8 @@ public:
     PlayerKey Player(int column) const { return PlayerKey{Integer(column)}; }
     std::optional<std::int64_t> OptionalInteger(int column) const;
     std::optional<std::string> OptionalText(int column) const;
+    /// The bytes of a column, valid until the next row or the end of the query.
+    std::string_view View(int column) const;
 
 private:
     void Bind(int index, std::int64_t value);
@@ -47,7 +48,13 @@ private:
     void Bind(int index, std::string_view value);
     void Bind(int index, Blob value);
 
-    SQLite::Statement& _statement;
+    sqlite3_stmt& _statement;
+};
+
+/// A failure reported by SQLite.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// The SQLite file, used by one thread at a time. A commit is on disk when it returns. Failures throw.
@@ -108,11 +115,16 @@ public:
     void UndoStep();
 
 private:
-    SQLite::Statement& Prepare(const char* sql);
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt& Prepare(const char* sql);
     int Changes() const;
 
-    std::unique_ptr<SQLite::Database> _connection;
-    std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> _statements;
+    std::unique_ptr<sqlite3, Closer> _connection;
+    std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> _statements;
 };
 
 } // namespace Quorvex::Server

@@ -2,8 +2,6 @@
 
 #include "server/store/Migrations.h"
 
-#include <SQLiteCpp/Exception.h>
-
 namespace Quorvex::Server {
 
 namespace {
@@ -19,7 +17,7 @@ std::string PrepareFile(const std::filesystem::path& folder) {
 
 Store::Store(const std::filesystem::path& folder) try : Database(PrepareFile(folder)) {
     Migrate(Database);
-} catch (const SQLite::Exception& error) {
+} catch (const DatabaseError& error) {
     throw std::runtime_error(
         fmt::format("The database {} cannot be opened: {}.", (folder / FileName).string(), error.what()));
 }

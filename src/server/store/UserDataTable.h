@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace Quorvex::Server {
 
@@ -18,8 +19,8 @@ public:
     explicit UserDataTable(Database& database) : _database(database) {}
 
     std::optional<std::string> Find(PlayerKey player, std::string_view key);
-    /// A member of a saved object, read without decoding the rest: none when the player has no such text, and
-    /// `fallback` where the member is missing or null.
+    /// A member of a saved object: none when the player has no such text, and `fallback` where the member is missing
+    /// or null. A text that is read again unchanged is not decoded again.
     std::optional<std::int64_t> FindInteger(PlayerKey player, std::string_view key, std::string_view member,
                                             std::int64_t fallback);
     std::map<std::string, std::string> All(PlayerKey player);
@@ -27,7 +28,15 @@ public:
     void Remove(PlayerKey player, std::string_view key);
 
 private:
+    struct Remembered {
+        std::string Text;
+        std::optional<std::int64_t> Value;
+    };
+
     Database& _database;
+    /// The members last found, by player, key and member.
+    std::map<std::tuple<PlayerKey, std::string, std::string>, Remembered, std::less<>> _remembered;
+    std::size_t _rememberedBytes = 0;
 };
 
 } // namespace Quorvex::Server
