@@ -74,6 +74,32 @@ TEST_F(PhysicsTest, QueriesFollowChangesWithinAFrame) {
     EXPECT_FALSE(Physics::Raycast(_ahead));
 }
 
+TEST_F(PhysicsTest, QueriesFollowTheFewThatMoveAmongMany) {
+    // Enough others that a query takes again only those that have moved.
+    for (int i = 0; i < 8; ++i) {
+        Place<SphereCollider>({100.0f + static_cast<float>(i) * 10.0f, 0, 0}, 1.0f);
+    }
+    Object& fleet = Object::Create("Fleet");
+    Object& ship = Object::Create("Ship", &fleet);
+    Object& hull = Place<BoxCollider>({0, 0, 10}, Vector3(2), &ship);
+    EXPECT_EQ(Distances(_ahead), std::vector({9.0f}));
+
+    fleet.GetTransform().Translate({0, 0, 5});
+    EXPECT_EQ(Distances(_ahead), std::vector({14.0f}));
+    hull.SetActive(false);
+    fleet.GetTransform().Translate({0, 0, 5});
+    hull.SetActive(true);
+    EXPECT_EQ(Distances(_ahead), std::vector({19.0f}));
+
+    hull.Add<SphereCollider>(3.0f);
+    ship.GetTransform().Translate({0, 0, -10});
+    EXPECT_EQ(Distances(_ahead), std::vector({7.0f, 9.0f}));
+    ship.SetParent(nullptr);
+    EXPECT_EQ(Distances(_ahead), std::vector({7.0f, 9.0f}));
+    fleet.GetTransform().Translate({0, 0, 50});
+    EXPECT_EQ(Distances(_ahead), std::vector({7.0f, 9.0f}));
+}
+
 TEST_F(PhysicsTest, OverlapsGoByTheTrueShapes) {
     Object& ball = Place<SphereCollider>({4, 4, 0}, 1.0f);
     Object& box = Place<BoxCollider>({0, 0, 0}, Vector3(2));

@@ -27,9 +27,8 @@ PhysicsScene::PhysicsScene() {
 
 void PhysicsScene::Add(Collider& collider) {
     collider._index = _proxies.size();
-    collider.GetTransform().ReportMovesTo(&_outdated);
-    _proxies.push_back({.Owner = &collider});
-    _outdated = true;
+    collider.GetTransform().ReportMovesTo(&_moves);
+    Take(_proxies.emplace_back(Proxy{.Owner = &collider}));
 }
 
 void PhysicsScene::Remove(const Collider& collider) {
@@ -39,24 +38,42 @@ void PhysicsScene::Remove(const Collider& collider) {
 }
 
 void PhysicsScene::Reshape(const Collider& collider) {
-    _proxies[collider._index].Version.reset();
-    _outdated = true;
+    Take(_proxies[collider._index]);
+}
+
+void PhysicsScene::Take(Proxy& proxy) {
+    proxy.Version = proxy.Owner->GetTransform().Version();
+    proxy.Volume = proxy.Owner->WorldShape();
+    proxy.Radius = proxy.Volume.BoundingRadius();
+}
+
+void PhysicsScene::Retake(Proxy& proxy, const Transform& transform) {
+    if (proxy.Version != transform.Version()) {
+        Take(proxy);
+    }
 }
 
 std::span<const PhysicsScene::Proxy> PhysicsScene::Current() {
-    if (std::exchange(_outdated, false)) {
+    // When most have moved, one pass in order over all of them is quicker than finding each from its transform.
+    if (_moves.Size() * 2 > _proxies.size()) {
+        _moves.TakeAll([](const Transform&) {});
         for (std::size_t i = 0; i < _proxies.size(); ++i) {
             Base::PrefetchAhead(_proxies, i, sizeof(Transform),
                                 [](const Proxy& later) { return &later.Owner->GetTransform(); });
-            Proxy& proxy = _proxies[i];
-            const std::uint32_t version = proxy.Owner->GetTransform().Version();
-            if (proxy.Version != version) {
-                proxy.Version = version;
-                proxy.Volume = proxy.Owner->WorldShape();
-                proxy.Radius = proxy.Volume.BoundingRadius();
+            Retake(_proxies[i], _proxies[i].Owner->GetTransform());
+        }
+        return _proxies;
+    }
+    _moves.TakeAll([this](const Transform& transform) {
+        // One that has left keeps the place that it had, which another may hold now.
+        for (Component* component : transform.GetObject().Components()) {
+            const auto* collider = dynamic_cast<const Collider*>(component);
+            if (collider != nullptr && collider->_index < _proxies.size() &&
+                _proxies[collider->_index].Owner == collider) {
+                Retake(_proxies[collider->_index], transform);
             }
         }
-    }
+    });
     return _proxies;
 }
 

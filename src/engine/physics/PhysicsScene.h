@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Solid.h"
+#include "engine/scene/Transform.h"
 
 #include <cstdint>
 #include <span>
@@ -12,7 +13,8 @@ class Collider;
 class Rigidbody;
 
 /// The run's live colliders with their shapes in world space, packed so that a query can sweep them all in a few
-/// microseconds. In each physics step it eases overlapping bodies apart. Internal to the physics folder.
+/// microseconds; only those whose transforms have moved are taken again. In each physics step it eases overlapping
+/// bodies apart. Internal to the physics folder.
 class PhysicsScene {
 public:
     struct Proxy {
@@ -25,7 +27,7 @@ public:
         Solid Volume;
         Collider* Owner = nullptr;
         /// The transform's version that `Volume` was taken at.
-        std::optional<std::uint32_t> Version;
+        std::uint32_t Version = 0;
     };
 
     static PhysicsScene& Get();
@@ -48,14 +50,17 @@ private:
         float InverseMass = 0.0f;
     };
 
+    void Take(Proxy& proxy);
+    /// Takes the shape again if the collider's transform has moved since.
+    void Retake(Proxy& proxy, const Transform& transform);
     void PushApart();
     bool GatherSolids();
     static void Push(const Solid& a, const Solid& b);
 
     std::vector<Proxy> _proxies;
     std::vector<Solid> _solids;
-    /// Raised by the colliders' transforms when they move.
-    bool _outdated = false;
+    /// The colliders' transforms list themselves here when they move.
+    MoveLog _moves;
 };
 
 } // namespace Engine

@@ -168,6 +168,7 @@ std::vector<Object*>& Object::Siblings() const {
 }
 
 void Object::Link(Object* parent, Scene* scene) {
+    _transform.LeaveParent();
     _parent = parent;
     _scene = scene;
     _transform._parent = parent != nullptr ? &parent->_transform : nullptr;

@@ -5,6 +5,23 @@
 
 namespace Engine {
 
+Transform::~Transform() {
+    ReportMovesTo(nullptr);
+    if (!_retired) {
+        LeaveParent();
+    }
+}
+
+void Transform::ReportMovesTo(MoveLog* log) {
+    if (log == _moveLog) {
+        return;
+    }
+    if (std::exchange(_logged, false)) {
+        std::erase(_moveLog->_moved, this);
+    }
+    _moveLog = log;
+}
+
 void Transform::SetLocalPosition(Vector3 position) {
     _localPosition = position;
     Invalidate();
@@ -58,6 +75,10 @@ void Transform::Refresh() const {
     if (_parent != nullptr) {
         _localToWorld = _parent->LocalToWorld() * _localToWorld;
         _rotation = _parent->_rotation * _localRotation;
+        if (!_listed && !_retired) {
+            _listed = true;
+            _nextFresh = std::exchange(_parent->_firstFresh, const_cast<Transform*>(this));
+        }
     }
     _stale = false;
     ++_version;
@@ -68,15 +89,40 @@ void Transform::Invalidate() {
     if (std::exchange(_stale, true)) {
         return;
     }
-    if (_moveFlag != nullptr) {
-        *_moveFlag = true;
+    if (_moveLog != nullptr && !std::exchange(_logged, true)) {
+        _moveLog->_moved.push_back(this);
     }
-    for (const Object* child : _object.Children()) {
-        Base::Prefetch(&child->GetTransform()._stale, sizeof(_stale));
+    Transform* child = std::exchange(_firstFresh, nullptr);
+    while (child != nullptr) {
+        Transform* next = std::exchange(child->_nextFresh, nullptr);
+        Base::Prefetch(next, sizeof(Transform));
+        child->_listed = false;
+        child->Invalidate();
+        child = next;
     }
-    for (Object* child : _object.Children()) {
-        child->GetTransform().Invalidate();
+}
+
+void Transform::LeaveParent() {
+    if (!std::exchange(_listed, false)) {
+        return;
     }
+    Transform** link = &_parent->_firstFresh;
+    while (*link != this) {
+        link = &(*link)->_nextFresh;
+    }
+    *link = std::exchange(_nextFresh, nullptr);
+}
+
+void Transform::Retire() {
+    if (_parent == nullptr || !_parent->_retired) {
+        LeaveParent();
+    }
+    for (Transform* child = std::exchange(_firstFresh, nullptr); child != nullptr;) {
+        child->_listed = false;
+        child = std::exchange(child->_nextFresh, nullptr);
+    }
+    _retired = true;
+    Entity::Retire();
 }
 
 } // namespace Engine

@@ -6,6 +6,26 @@
 namespace Engine {
 
 class Object;
+class Transform;
+
+/// The transforms that have moved since they were last taken out of it, each listed once. A transform that is destroyed
+/// leaves it by itself.
+class MoveLog {
+public:
+    MoveLog() = default;
+    MoveLog(const MoveLog&) = delete;
+
+    bool Empty() const { return _moved.empty(); }
+    std::size_t Size() const { return _moved.size(); }
+    /// Brings each listed transform up to date, hands it to `take` and empties the log.
+    template <class Take>
+    void TakeAll(const Take& take);
+
+private:
+    friend class Transform;
+
+    std::vector<Transform*> _moved;
+};
 
 /// Where an object stands. "Local" values are relative to its parent; all others are in world space and are worked
 /// out when they are read, so reading is not safe from several threads.
@@ -13,6 +33,7 @@ class Transform : public Entity {
 public:
     explicit Transform(Object& object) : _object(object) {}
     Transform(const Transform&) = delete;
+    ~Transform() override;
 
     Object& GetObject() const { return _object; }
     /// Null for a root.
@@ -58,11 +79,13 @@ public:
 
     /// Differs from an earlier reading if it, or an ancestor, has been moved since.
     std::uint32_t Version() const { return Refreshed()._version; }
-    /// Raises the flag at the first move after each reading of `Version`. There is one such flag: the physics has it.
-    void ReportMovesTo(bool* flag) { _moveFlag = flag; }
+    /// Lists it in the log at its first move after each time that it is taken out. There is one such log: the physics
+    /// has it.
+    void ReportMovesTo(MoveLog* log);
 
 private:
     friend class Object;
+    friend class MoveLog;
 
     const Transform& Refreshed() const {
         if (_stale) {
@@ -72,18 +95,41 @@ private:
     }
     void Refresh() const;
     void Invalidate();
+    /// Before its object goes to another parent.
+    void LeaveParent();
+    /// Its object is being destroyed, with all that is below it. From now on it is in no list of fresh children, and
+    /// keeps none itself.
+    void Retire();
 
     Object& _object;
     Transform* _parent = nullptr;
-    bool* _moveFlag = nullptr;
+    MoveLog* _moveLog = nullptr;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1.0f};
 
     mutable bool _stale = true;
+    bool _logged = false;
+    /// In its parent's list of fresh children.
+    mutable bool _listed = false;
+    bool _retired = false;
     mutable std::uint32_t _version = 0;
     mutable Quaternion _rotation;
     mutable Matrix4 _localToWorld;
+    /// The children that have been brought up to date since this was last invalidated, linked through `_nextFresh`.
+    /// A move need visit only these: the others are stale already.
+    mutable Transform* _firstFresh = nullptr;
+    mutable Transform* _nextFresh = nullptr;
 };
+
+template <class Take>
+void MoveLog::TakeAll(const Take& take) {
+    // Reading moves nothing, so the list holds still meanwhile.
+    for (Transform* transform : _moved) {
+        transform->_logged = false;
+        take(transform->Refreshed());
+    }
+    _moved.clear();
+}
 
 } // namespace Engine

@@ -203,6 +203,46 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceAndTakesTheParentsActivity) {
     EXPECT_TRUE(Near(child.GetTransform().Position(), {14, 1, 0}));
 }
 
+TEST_F(SceneTest, AMoveReachesEveryDescendantHoweverTheTreeChanges) {
+    Object& root = Object::Create("root");
+    Object& arm = root.AddChild("arm");
+    Object& hand = arm.AddChild("hand");
+    Object& other = Object::Create("other");
+    for (Object* part : {&arm, &hand}) {
+        part->GetTransform().SetLocalPosition({1, 0, 0});
+    }
+    const auto place = [](const Object& object) { return object.GetTransform().Position(); };
+    EXPECT_EQ(place(hand), Vector3(2, 0, 0));
+
+    // A part that moves by itself, and is read again, still follows its parent.
+    arm.GetTransform().SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(place(arm), Vector3(0, 1, 0));
+    root.GetTransform().SetPosition({0, 0, 5});
+    EXPECT_EQ(place(hand), Vector3(1, 1, 5));
+    EXPECT_EQ(place(arm), Vector3(0, 1, 5));
+
+    EXPECT_EQ(place(other), Vector3());
+    hand.SetParent(&other, Keep::Local);
+    EXPECT_EQ(place(hand), Vector3(1, 0, 0));
+    other.GetTransform().SetPosition({3, 0, 0});
+    EXPECT_EQ(place(hand), Vector3(4, 0, 0));
+    root.GetTransform().SetPosition({0, 0, 7});
+    EXPECT_EQ(place(arm), Vector3(0, 1, 7));
+    EXPECT_EQ(place(hand), Vector3(4, 0, 0));
+
+    // What is destroyed is no longer reached once it is gone.
+    Object& finger = hand.AddChild("finger");
+    EXPECT_EQ(place(finger), Vector3(4, 0, 0));
+    hand.DestroyNow();
+    Step();
+    other.GetTransform().SetPosition({0, 0, 0});
+    arm.DestroyNow();
+    Step();
+    root.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_EQ(root.ChildCount(), 0);
+    EXPECT_EQ(other.ChildCount(), 0);
+}
+
 TEST(PerRun, StartsCleanInEachWorld) {
     for (int run = 0; run < 2; ++run) {
         World world;
