@@ -81,11 +81,16 @@ void PhysicsScene::PushApart() {
     if (!GatherSolids()) {
         return;
     }
-    // Sorted along x, each solid need only be held against those that begin before it ends.
-    std::ranges::sort(_solids, {}, &Solid::MinX);
+    // Sorted along the axis that they spread furthest on, each solid need only be held against those that begin before
+    // it ends.
+    const int axis = WidestAxis();
+    for (Solid& solid : _solids) {
+        solid.Min = solid.Of->Volume.Center[axis] - solid.Of->Radius;
+    }
+    std::ranges::sort(_solids, {}, &Solid::Min);
     for (auto a = _solids.begin(); a != _solids.end(); ++a) {
-        const float maxX = a->Of->Volume.Center.x + a->Of->Radius;
-        for (auto b = a + 1; b != _solids.end() && b->MinX <= maxX; ++b) {
+        const float max = a->Of->Volume.Center[axis] + a->Of->Radius;
+        for (auto b = a + 1; b != _solids.end() && b->Min <= max; ++b) {
             if (a->Body != b->Body && a->Of->IsNear(b->Of->Volume.Center, b->Of->Radius)) {
                 Push(*a, *b);
             }
@@ -104,22 +109,37 @@ bool PhysicsScene::GatherSolids() {
     _solids.clear();
     bool anyMoves = false;
     for (const Proxy& proxy : Current()) {
-        const float minX = proxy.Volume.Center.x - proxy.Radius;
-        if (proxy.Owner->IsTrigger || !std::isfinite(minX)) {
+        if (proxy.Owner->IsTrigger || !std::isfinite(proxy.Volume.Center.x - proxy.Radius)) {
             continue;
         }
         Rigidbody* body = proxy.Owner->Body();
-        const float inverseMass = body != nullptr && body->IsLive() ? body->InverseMass() : 0.0f;
-        _solids.push_back({minX, &proxy, body, inverseMass});
-        anyMoves = anyMoves || inverseMass > 0.0f;
+        const bool moves = body != nullptr && body->IsLive();
+        _solids.push_back({.Of = &proxy,
+                           .Body = body,
+                           .InverseMass = moves ? body->InverseMass() : 0.0f,
+                           .Layer = MaskOf(proxy.Owner->GetObject().GetLayer()),
+                           .PushedBy = moves ? body->PushedBy : LayerMask{}});
+        anyMoves = anyMoves || _solids.back().InverseMass > 0.0f;
     }
     return anyMoves;
 }
 
+int PhysicsScene::WidestAxis() const {
+    Vector3 sum;
+    Vector3 squares;
+    for (const Solid& solid : _solids) {
+        const Vector3 center = solid.Of->Volume.Center;
+        sum += center;
+        squares += center * center;
+    }
+    const float count = static_cast<float>(_solids.size());
+    const Vector3 spread = squares * count - sum * sum;
+    return spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+}
+
 void PhysicsScene::Push(const Solid& a, const Solid& b) {
     const auto yield = [](const Solid& pushed, const Solid& pusher) {
-        const LayerMask layer = MaskOf(pusher.Of->Owner->GetObject().GetLayer());
-        return pushed.Body != nullptr && (pushed.Body->PushedBy & layer) != 0 ? pushed.InverseMass : 0.0f;
+        return (pushed.PushedBy & pusher.Layer) != 0 ? pushed.InverseMass : 0.0f;
     };
     const float yieldOfA = yield(a, b);
     const float yieldOfB = yield(b, a);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Solid.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Transform.h"
 
 #include <cstdint>
@@ -43,11 +44,14 @@ public:
 private:
     /// A collider that takes part in the pushing.
     struct Solid {
-        float MinX = 0.0f;
+        /// Where it begins along the axis of the sweep.
+        float Min = 0.0f;
         const Proxy* Of = nullptr;
         Rigidbody* Body = nullptr;
         /// 0 for one that stands fast.
         float InverseMass = 0.0f;
+        LayerMask Layer = 0;
+        LayerMask PushedBy = 0;
     };
 
     void Take(Proxy& proxy);
@@ -55,6 +59,7 @@ private:
     void Retake(Proxy& proxy, const Transform& transform);
     void PushApart();
     bool GatherSolids();
+    int WidestAxis() const;
     static void Push(const Solid& a, const Solid& b);
 
     std::vector<Proxy> _proxies;

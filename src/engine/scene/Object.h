@@ -180,9 +180,10 @@ private:
     void MarkDying();
     void RetireTree();
 
+    // First, as moves walk from one object's transform to another's.
+    mutable Transform _transform{*this};
     std::string _name;
     std::string _tag;
-    mutable Transform _transform{*this};
     Object* _parent = nullptr;
     /// Kept up to date on roots only.
     Scene* _scene = nullptr;

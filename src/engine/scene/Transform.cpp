@@ -95,7 +95,9 @@ void Transform::Invalidate() {
     Transform* child = std::exchange(_firstFresh, nullptr);
     while (child != nullptr) {
         Transform* next = std::exchange(child->_nextFresh, nullptr);
-        Base::Prefetch(next, sizeof(Transform));
+        if (next != nullptr) {
+            Base::Prefetch(&next->_stale, sizeof(bool));
+        }
         child->_listed = false;
         child->Invalidate();
         child = next;

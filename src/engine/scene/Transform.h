@@ -101,25 +101,26 @@ private:
     /// keeps none itself.
     void Retire();
 
-    Object& _object;
-    Transform* _parent = nullptr;
-    MoveLog* _moveLog = nullptr;
-    Vector3 _localPosition;
-    Quaternion _localRotation;
-    Vector3 _localScale{1.0f};
-
+    // What a move reads and writes comes first, so that it lies in as few cache lines as can be.
     mutable bool _stale = true;
-    bool _logged = false;
     /// In its parent's list of fresh children.
     mutable bool _listed = false;
+    bool _logged = false;
     bool _retired = false;
     mutable std::uint32_t _version = 0;
-    mutable Quaternion _rotation;
-    mutable Matrix4 _localToWorld;
     /// The children that have been brought up to date since this was last invalidated, linked through `_nextFresh`.
     /// A move need visit only these: the others are stale already.
     mutable Transform* _firstFresh = nullptr;
     mutable Transform* _nextFresh = nullptr;
+    MoveLog* _moveLog = nullptr;
+
+    Object& _object;
+    Transform* _parent = nullptr;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale{1.0f};
+    mutable Quaternion _rotation;
+    mutable Matrix4 _localToWorld;
 };
 
 template <class Take>
