@@ -17,7 +17,7 @@ public:
 
     bool Empty() const { return _moved.empty(); }
     std::size_t Size() const { return _moved.size(); }
-    /// Brings each listed transform up to date, hands it to `take` and empties the log.
+    /// Hands each listed transform to `take`, which may read but not move it, and empties the log.
     template <class Take>
     void TakeAll(const Take& take);
 
@@ -79,8 +79,8 @@ public:
 
     /// Differs from an earlier reading if it, or an ancestor, has been moved since.
     std::uint32_t Version() const { return Refreshed()._version; }
-    /// Lists it in the log at its first move after each time that it is taken out. There is one such log: the physics
-    /// has it.
+    /// Lists it in the log at its first move after each reading, unless it is listed already. There is one such log:
+    /// the physics has it.
     void ReportMovesTo(MoveLog* log);
 
 private:
@@ -125,10 +125,9 @@ private:
 
 template <class Take>
 void MoveLog::TakeAll(const Take& take) {
-    // Reading moves nothing, so the list holds still meanwhile.
     for (Transform* transform : _moved) {
         transform->_logged = false;
-        take(transform->Refreshed());
+        take(std::as_const(*transform));
     }
     _moved.clear();
 }
