@@ -11,21 +11,36 @@ struct Effect::System {
     static constexpr std::size_t LargestEffect = std::max(sizeof(ParticleSystem), sizeof(TrailRenderer));
 
     System() {
-        World::Current().AddSystem(Phase::Effects, [] {
-            const std::span<Effect* const> all = All();
-            for (std::size_t i = 0; i < all.size(); ++i) {
-                Base::PrefetchAhead(all, i, LargestEffect, std::identity());
-                all[i]->Advance(Time::Delta());
+        World::Current().AddSystem(Phase::Effects, [this] {
+            for (std::size_t i = 0; i < Advancing.size(); ++i) {
+                Base::PrefetchAhead(Advancing, i, LargestEffect, std::identity());
+                Advancing[i]->Advance(Time::Delta());
             }
         });
     }
+
+    std::vector<Effect*> Advancing;
 };
 
 PerRun<Effect::System> Effect::_system;
 
 void Effect::OnEnable() {
     Listed::OnEnable();
-    static_cast<void>(*_system); // The first use adds the system.
+    System& system = *_system; // The first use adds the system.
+    if (Advances()) {
+        _advancingPlace = system.Advancing.size();
+        system.Advancing.push_back(this);
+    }
+}
+
+void Effect::OnDisable() {
+    Listed::OnDisable();
+    if (const std::optional<std::size_t> place = std::exchange(_advancingPlace, std::nullopt)) {
+        std::vector<Effect*>& advancing = _system->Advancing;
+        advancing.back()->_advancingPlace = *place;
+        advancing[*place] = advancing.back();
+        advancing.pop_back();
+    }
 }
 
 } // namespace Engine

@@ -22,13 +22,18 @@ public:
     int SortingOrder = 0;
 
 protected:
-    /// Called in each frame's effects phase, when everything has been moved.
+    /// Called in each frame's effects phase, when everything has been moved, if `Advances`.
     virtual void Advance(float /*seconds*/) {}
+    /// True for a kind that overrides `Advance`. The others are passed over without being looked at.
+    virtual bool Advances() const { return false; }
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct System;
     static PerRun<System> _system;
+    /// In the system's list of those that advance, while it is on it.
+    std::optional<std::size_t> _advancingPlace;
 };
 
 /// How an effect's quads are filled.

@@ -59,6 +59,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Advance(float seconds) override;
+    bool Advances() const override { return true; }
     void Emit(const ParticleLayer& layer, double from, double to);
     void AddBirth(const ParticleLayer& layer, int count, float span);
     void DrawBirth(EffectBatch& batch, const Birth& birth) const;

@@ -36,6 +36,7 @@ private:
 
     void OnEnable() override;
     void Advance(float seconds) override;
+    bool Advances() const override { return true; }
     void Extend(Vector3 position);
 
     /// The oldest first. The last one moves with the object until it is far enough from the one before.

@@ -75,6 +75,25 @@ TEST_F(EffectTest, AStreamKeepsItsRateUntilStoppedAndRestartsWhenShownAgain) {
     EXPECT_TRUE(particles.IsPlaying());
 }
 
+TEST_F(EffectTest, EffectsThatLeaveDoNotStopTheOthers) {
+    const ParticleRecipe stream{.Looping = true, .Layers = {{.Rate = 10, .Lifetime = {10, 10}}}};
+    std::vector<ParticleSystem*> streams;
+    for (const char* name : {"a", "b", "c"}) {
+        streams.push_back(&Object::Create(name).Add<ParticleSystem>(stream));
+    }
+    Run(10);
+    streams[0]->SetEnabled(false);
+    streams[2]->SetEnabled(false);
+    const int before = streams[1]->ParticleCount();
+    Run(5);
+    EXPECT_NEAR(streams[1]->ParticleCount() - before, 5, 1);
+
+    streams[0]->SetEnabled(true);
+    Run(5);
+    EXPECT_NEAR(streams[0]->ParticleCount(), 5, 1);
+    EXPECT_EQ(streams[2]->ParticleCount(), 0);
+}
+
 TEST_F(EffectTest, ATrailCoversItsLifetimeNeverStreaksAfterAClearAndRemovesItself) {
     auto& trail = _object->Add<TrailRenderer>();
     const auto fly = [&](int tenths) {
