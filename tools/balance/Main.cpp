@@ -5,6 +5,9 @@ using namespace Quorvex::Balance;
 
 namespace {
 
+/// By default, all but the missions.
+const std::vector<std::string> KnownStudies{"first", "campaign", "counters", "families", "missions"};
+
 struct Arguments {
     std::vector<std::string> Studies{"first", "campaign", "counters", "families"};
     int Samples = 200;
@@ -13,23 +16,31 @@ struct Arguments {
     int FramesPerSecond = 30;
     std::uint64_t Seed = 1;
     bool HullsFirst = false;
+    bool ByLevel = false;
     bool Check = false;
     bool Verbose = false;
 };
 
 void DeclareOptions(CLI::App& program, Arguments& arguments) {
     program.option_defaults()->always_capture_default();
-    program.add_option("STUDY", arguments.Studies, "What to measure")->check(CLI::IsMember(Arguments().Studies));
+    program.add_option("STUDY", arguments.Studies, "What to measure")->check(CLI::IsMember(KnownStudies));
     program
         .add_option("--samples", arguments.Samples, "Battles for first, for counters, and for each pair of families")
         ->check(CLI::PositiveNumber);
-    program.add_option("--runs", arguments.Runs, "New players in the campaign")->check(CLI::PositiveNumber);
-    program.add_option("--battles", arguments.Battles, "Battles for each of them")->check(CLI::PositiveNumber);
+    program.add_option("--runs", arguments.Runs, "New players in the campaign and in the missions")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--battles", arguments.Battles, "Most progress battles for each of them")
+        ->check(CLI::PositiveNumber);
     program.add_option("--fps", arguments.FramesPerSecond, "Frames to a second of battle")->check(CLI::PositiveNumber);
     program.add_option("--seed", arguments.Seed, "The same seed and options repeat a study exactly");
     program.add_flag("--hulls-first", arguments.HullsFirst, "The plain strategy buys hulls before research");
+    program.add_flag("--by-level", arguments.ByLevel, "Give the campaign's figures for each player level");
     program.add_flag("--check", arguments.Check, "Fail if a figure misses its mark");
     program.add_flag("--verbose", arguments.Verbose, "Print every battle");
+}
+
+PlainStrategy::Priority PriorityOf(const Arguments& arguments) {
+    return arguments.HullsFirst ? PlainStrategy::Priority::Hulls : PlainStrategy::Priority::Research;
 }
 
 /// Each study has a game of its own, so that it measures the same alone as among the others.
@@ -38,9 +49,9 @@ void Measure(const std::string& study, const Arguments& arguments, Report& repor
     if (study == "first") {
         MeasureFirstBattle(game, report, arguments.Samples);
     } else if (study == "campaign") {
-        using PlainStrategy::Priority;
-        MeasureCampaigns(game, report, arguments.Runs, arguments.Battles,
-                         arguments.HullsFirst ? Priority::Hulls : Priority::Research);
+        MeasureCampaigns(game, report, arguments.Runs, arguments.Battles, PriorityOf(arguments), arguments.ByLevel);
+    } else if (study == "missions") {
+        MeasureMissions(game, report, arguments.Runs, arguments.Battles, PriorityOf(arguments));
     } else if (study == "counters") {
         MeasureCounters(game, report, arguments.Samples);
     } else {

@@ -80,7 +80,7 @@ Build NewBuild(const ShipData& hull) {
     return std::make_shared<PlayerShipData>(*hull.GetCopy());
 }
 
-bool ResearchCheapest() {
+const ShipComponentData* CheapestResearch() {
     const ShipComponentData* cheapest = nullptr;
     for (const ShipComponentData& component : GameDataManager::Instance->ShipComponents) {
         if (!Player().HasResearch(component.ID) && component.IsResearchUnlocked() &&
@@ -88,6 +88,11 @@ bool ResearchCheapest() {
             cheapest = &component;
         }
     }
+    return cheapest;
+}
+
+bool ResearchCheapest() {
+    const ShipComponentData* cheapest = CheapestResearch();
     if (cheapest == nullptr || !TryPay(cheapest->GetPrice())) {
         return false;
     }
@@ -109,51 +114,85 @@ int HullPrice(const PlayerShipData& ship) {
     return Tables().FindTemplateStats(ship.TemplateID)->CoinPrice;
 }
 
-/// Pays for the ship and, if no slot is free, for a new one. With every slot bought, a ship outside `fleet` is sold.
-bool TryBuy(const Build& ship, const Builds& fleet) {
+/// The first owned ship outside `fleet`.
+Builds::iterator IdleShip(const Builds& fleet) {
+    Builds& owned = Profile().PlayerShips;
+    return std::ranges::find_if(owned, [&](const Build& old) { return !std::ranges::count(fleet, old); });
+}
+
+/// The ship's price, with that of a new slot if none is free. With every slot bought, a ship outside `fleet` is sold
+/// for it; none when there is no such ship.
+std::optional<int> PriceOf(const PlayerShipData& ship, const Builds& fleet) {
     const std::size_t slots = Player().ShipSlots.size();
     if (SlotOf("") != nullptr) {
-        if (!TryPay(HullPrice(*ship))) {
-            return false;
+        return HullPrice(ship);
+    }
+    if (slots < Tables().ShipSlotPrices.size()) {
+        return HullPrice(ship) + Tables().ShipSlotPrices[slots];
+    }
+    const auto idle = IdleShip(fleet);
+    if (idle == Profile().PlayerShips.end()) {
+        return std::nullopt;
+    }
+    return HullPrice(ship) - HullPrice(**idle);
+}
+
+/// Pays for the ship and, if no slot is free, for a new one. With every slot bought, a ship outside `fleet` is sold.
+bool TryBuy(const Build& ship, const Builds& fleet) {
+    const std::optional<int> price = PriceOf(*ship, fleet);
+    if (!price || !TryPay(*price)) {
+        return false;
+    }
+    if (SlotOf("") == nullptr) {
+        if (Player().ShipSlots.size() < Tables().ShipSlotPrices.size()) {
+            Player().ShipSlots.emplace_back();
+        } else {
+            const auto idle = IdleShip(fleet);
+            SlotOf((*idle)->UniqueID)->AssignedID.clear();
+            Profile().PlayerShips.erase(idle);
         }
-    } else if (slots < Tables().ShipSlotPrices.size()) {
-        if (!TryPay(HullPrice(*ship) + Tables().ShipSlotPrices[slots])) {
-            return false;
-        }
-        Player().ShipSlots.emplace_back();
-    } else {
-        Builds& owned = Profile().PlayerShips;
-        const auto idle =
-            std::ranges::find_if(owned, [&](const Build& old) { return !std::ranges::count(fleet, old); });
-        if (idle == owned.end() || !TryPay(HullPrice(*ship) - HullPrice(**idle))) {
-            return false;
-        }
-        SlotOf((*idle)->UniqueID)->AssignedID.clear();
-        owned.erase(idle);
     }
     Berth(ship);
     return true;
 }
 
-/// The newest affordable hull that would add to the fleet's worth.
-bool BuyHull() {
+struct Purchase {
+    Build Ship;
+    /// The fleet that it would join.
+    Builds Fleet;
+};
+
+/// The hulls of the player's level that would add to the fleet's worth, newest first.
+std::vector<Purchase> WantedHulls() {
     const int worth = WorthOf(FullestFleet(Profile().PlayerShips));
     const auto& hulls = GameDataManager::Instance->ShipTemplates;
+    std::vector<Purchase> wanted;
     for (auto hull = hulls.rbegin(); hull != hulls.rend(); ++hull) {
         if (hull->Data.TemplateStats()->LevelUnlock > Profile().Level) {
             continue;
         }
         Builds ships = Profile().PlayerShips;
         ships.push_back(NewBuild(hull->Data));
-        if (const Builds fleet = FullestFleet(ships); WorthOf(fleet) > worth && TryBuy(ships.back(), fleet)) {
-            return true;
+        if (Builds fleet = FullestFleet(ships); WorthOf(fleet) > worth) {
+            wanted.push_back({.Ship = ships.back(), .Fleet = std::move(fleet)});
         }
     }
-    return false;
+    return wanted;
+}
+
+/// The newest affordable hull that would add to the fleet's worth.
+bool BuyHull() {
+    return std::ranges::any_of(WantedHulls(),
+                               [](const Purchase& purchase) { return TryBuy(purchase.Ship, purchase.Fleet); });
+}
+
+/// The ship of the fleet with the fewest upgrades.
+Build LeastUpgraded() {
+    return std::ranges::min(FullestFleet(Profile().PlayerShips), {}, &PlayerShipData::ShipLevel);
 }
 
 bool UpgradeCheapest() {
-    const Build ship = std::ranges::min(FullestFleet(Profile().PlayerShips), {}, &PlayerShipData::ShipLevel);
+    const Build ship = LeastUpgraded();
     const int next = ship->ShipLevel + 1;
     if (!Tables().HasShipLevel(next) || !TryPay(Tables().GetUpgradeStats(next).CoinPrice)) {
         return false;
@@ -201,6 +240,26 @@ void Prepare(Priority priority) {
     Repeat(BuyHull);
     Repeat(UpgradeCheapest);
     FieldFleet();
+}
+
+std::optional<int> CoinsWanted() {
+    std::optional<int> cheapest;
+    const auto want = [&](int price) { cheapest = std::min(cheapest.value_or(price), price); };
+    if (const ShipComponentData* research = CheapestResearch()) {
+        want(research->GetPrice());
+    }
+    for (const Purchase& purchase : WantedHulls()) {
+        if (const std::optional<int> price = PriceOf(*purchase.Ship, purchase.Fleet)) {
+            want(*price);
+        }
+    }
+    if (const int next = LeastUpgraded()->ShipLevel + 1; Tables().HasShipLevel(next)) {
+        want(Tables().GetUpgradeStats(next).CoinPrice);
+    }
+    if (cheapest) {
+        *cheapest += AutoEquipPrice(PointLimit());
+    }
+    return cheapest;
 }
 
 int FieldedPoints() {

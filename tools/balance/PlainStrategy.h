@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace Quorvex {
 struct ShipData;
 }
@@ -16,6 +18,10 @@ void FinishTutorial(const ShipData& hull);
 /// Spends the coins on the cheapest research, on slots and hulls that fill more of the command points, and then on the
 /// cheapest upgrades. Fields the ships that fill the most command points, and auto-equips them.
 void Prepare(Priority priority);
+
+/// The coins that the cheapest purchase still to be made asks to have in hand, with what is kept back to auto-equip a
+/// full fleet; none when nothing is left to buy.
+std::optional<int> CoinsWanted();
 
 /// The command points of the fleet as it stands.
 int FieldedPoints();

@@ -2,9 +2,11 @@
 
 #include "battle/hud/CanvasBattleScene.h"
 #include "battle/modes/BattleFleetSceneManager.h"
+#include "battle/modes/BattleMissionSceneManager.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
+#include "data/records/JournyData.h"
 #include "engine/scene/Scenes.h"
 #include "online/backend/PlayfabManager.h"
 #include "ships/Ship.h"
@@ -57,6 +59,31 @@ Outcome Simulator::Fight(Side own, Side enemy) {
     data.EnemyData = std::move(enemy);
     data.ActiveWorldLevelData = nullptr;
     data.GameModeObject = BattleSceneManager::TemplateOf<BattleFleetSceneManager>();
+    return Play([&] { return data.AllPlayerData->PlayerData.ProgressLevel > progress; });
+}
+
+Outcome Simulator::FightMission(const std::shared_ptr<const JournyData>& journey,
+                                const std::shared_ptr<const MissionData>& mission) {
+    Save();
+    PersistentData& data = *PersistentData::Instance;
+    const auto completed = [&] {
+        const auto& saved = data.AllPlayerData->JourneySaveDatas;
+        const auto progress = std::ranges::find(saved, journey->Name, &JourneySaveData::JourneyName);
+        return progress == saved.end() ? 0 : progress->ElementsCompleted;
+    };
+    const int before = completed();
+    data.BattlePlayerData = data.AllPlayerData->PlayerDataPublic;
+    data.EnemyData = mission->WorldData->PlayerDataPublic;
+    data.ActiveWorldLevelData = mission->WorldData;
+    auto& mode = BattleSceneManager::TemplateOf<BattleMissionSceneManager>();
+    mode.JournyData = journey;
+    mode.MissionData = mission;
+    data.GameModeObject = mode;
+    return Play([&] { return completed() > before; });
+}
+
+Outcome Simulator::Play(const std::function<bool()>& won) {
+    PersistentData& data = *PersistentData::Instance;
     data.GameModeObject->InstantiateWorld();
 
     const auto& overlay = CanvasBattleScene::Instance;
@@ -68,11 +95,10 @@ Outcome Simulator::Fight(Side own, Side enemy) {
     for (; !battle->IsGameOver; ++frames) {
         _game.Step();
     }
-    const Outcome outcome{.Won = data.AllPlayerData->PlayerData.ProgressLevel > progress,
+    _game.WaitUntil([&] { return battle->RewardsGrantedFlag && battle->LoggedInFlag; }, "the rewards");
+    const Outcome outcome{.Won = won(),
                           .TimedOut = HasShipsLeft(battle->PlayerShips) && HasShipsLeft(battle->EnemyShips),
                           .Seconds = static_cast<float>(frames) / static_cast<float>(_framesPerSecond)};
-
-    _game.WaitUntil([&] { return battle->RewardsGrantedFlag && battle->LoggedInFlag; }, "the rewards");
     Engine::Scenes::Get().LoadNow(EmptyScene);
     Drive::WaitForLogin(_game);
     return outcome;

@@ -4,8 +4,10 @@
 #include "tools/drive/DrivenGame.h"
 
 namespace Quorvex {
+struct JournyData;
+struct MissionData;
 struct PlayerDataPublic;
-}
+} // namespace Quorvex
 
 namespace Quorvex::Balance {
 
@@ -29,9 +31,14 @@ public:
     void NewPlayer();
     /// Stores the player's records, and returns when the rewards are in them.
     Outcome Fight(Side own, Side enemy);
+    /// The mission in its own star system, against its stored fleet. A win pays and moves the journey on.
+    Outcome FightMission(const std::shared_ptr<const JournyData>& journey,
+                         const std::shared_ptr<const MissionData>& mission);
 
 private:
     void Save();
+    /// Launches the battle that `PersistentData` describes, and plays it to its end.
+    Outcome Play(const std::function<bool()>& won);
 
     Base::Files::TemporaryFolder _folder;
     Drive::DrivenGame _game;

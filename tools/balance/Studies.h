@@ -10,8 +10,12 @@ namespace Quorvex::Balance {
 // ProgressStudies.cpp
 /// The tutorial's three ships against the first opponent, with each hull that a new player can buy in turn.
 void MeasureFirstBattle(Simulator& game, Report& report, int battles);
-/// New players who follow the plain strategy.
-void MeasureCampaigns(Simulator& game, Report& report, int runs, int battlesEach, PlainStrategy::Priority priority);
+/// New players who follow the plain strategy; with `byLevel`, also the figures of each player level.
+void MeasureCampaigns(Simulator& game, Report& report, int runs, int battlesEach, PlainStrategy::Priority priority,
+                      bool byLevel);
+/// The journeys' missions, each tried by players of the plain strategy as soon as it opens and then before each
+/// progress battle until it is won. The missions' battles are forgotten; a run ends once every journey is done.
+void MeasureMissions(Simulator& game, Report& report, int runs, int battlesEach, PlainStrategy::Priority priority);
 
 // DesignStudies.cpp. Both sides get the same hulls and tier; the battles go round all player levels.
 /// Weapons aimed at the weakest defence against weapons aimed at the strongest.
