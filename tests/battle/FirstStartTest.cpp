@@ -1,6 +1,5 @@
 #include "battle/tutorial/TutorialBattleSceneManager.h"
 #include "core/loading/SceneNames.h"
-#include "core/localization/Localization.h"
 #include "core/quality/QualityManager.h"
 #include "data/GameDataManager.h"
 #include "data/PrefsManager.h"
@@ -59,15 +58,6 @@ TEST_F(TutorialBattle, TheEndingBeginsAtTheLastShipAndWaitsForItsLoss) {
     Game().WaitForScene(SceneNames::Fleet);
     EXPECT_TRUE(IsDone());
     EXPECT_EQ(Engine::Time::Scale(), 1.0f);
-}
-
-TEST_F(TutorialBattle, TheSpeakersTitleFollowsTheLanguage) {
-    Engine::Scenes::Get().LoadNow(SceneNames::TutorialStart);
-    Play("wait-text \"Admiral Varrow\"");
-    Localization::SetLanguage("JP");
-    Play("expect-text ヴァロウ提督\ntap DialogNext\nexpect-text スカーン総帥");
-    Localization::SetLanguage("RU");
-    Play("expect-text \"Атаман Скарн\"");
 }
 
 TEST_F(TutorialBattle, AFleetOfOneShipGetsTheEndingAtTheGameOver) {

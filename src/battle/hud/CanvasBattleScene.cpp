@@ -54,7 +54,7 @@ void CanvasBattleScene::OnDestroy() {
 }
 
 void CanvasBattleScene::ShowCameraName() {
-    _CameraName->SetText(Localization::Format("Camera: {0}", CameraManager::Instance->GetCurrentCameraName()));
+    _CameraName->SetText(Localization::GetText("Camera") + ": " + CameraManager::Instance->GetCurrentCameraName());
 }
 
 void CanvasBattleScene::Button_CinematicCamera() {

@@ -69,7 +69,7 @@ Engine::Routine BenchmarkManager::Coroutine_InitializationCheck() {
 Engine::Routine BenchmarkManager::Coroutine_BenchmarkCoroutine(int qualityLevel) {
     QualityManager::Instance->SetQuality(qualityLevel, MeasuringTarget, true);
     const std::string caption =
-        Localization::Format("Finding optimal settings: {0}", Localization::GetText(PresetName(qualityLevel)));
+        Localization::GetText("Finding optimal settings") + ": " + Localization::GetText(PresetName(qualityLevel));
 
     FrameRateMeter meter;
     for (float timer = SecondsPerPreset; timer > 0.0f;) {

@@ -42,7 +42,7 @@ void DialogSystem::ShowLine() {
     box.NextButton->SetActive(!IsOnLastLine());
     box.CloseButton->SetActive(IsOnLastLine());
     box.CharacterIcon->SetSprite(line.Icon);
-    Localization::DynamicKey(*box.NameText, line.Name);
+    box.NameText->SetText(line.Name);
     Localization::DynamicKey(*box.LineText, line.Line);
     Run(line.OnAppearAction);
 }

@@ -12,7 +12,7 @@ namespace Quorvex {
 class DialogBox;
 
 struct DialogLine {
-    /// A localization key: the speaker's title and name.
+    /// The speaker's, shown as it is.
     std::string Name;
     Engine::SpritePtr Icon;
     /// A localization key.

@@ -76,7 +76,7 @@ void SettingsScreenManager::ShowLanguage() {
 }
 
 void SettingsScreenManager::ShowBuildVersion() {
-    _BuildVersionText->SetText(Localization::Format("BUILD VERSION: {0}", Base::Version()));
+    _BuildVersionText->SetText(fmt::format("{}: {}", Localization::GetText("BUILD VERSION"), Base::Version()));
 }
 
 void SettingsScreenManager::Toggle_SFXOn() {

@@ -62,8 +62,8 @@ void ChallengeTopBar::ShowBudget(std::string_view nameKey, int amount) {
 }
 
 void ChallengeTopBar::Button_CancelChallenge() {
-    Prompt::Instance->Show(Localization::GetText("Exit?"), Localization::GetText("Are you sure you want to leave?"),
-                           [] {
+    Prompt::Instance->Show(Localization::GetText("Exit") + "?",
+                           Localization::GetText("Are you sure you want to leave?"), [] {
                                if (ChallengeManager::Instance) {
                                    ChallengeManager::Instance->CancelChallenge();
                                }

@@ -132,9 +132,10 @@ void ShipFleetMenu::Drop(bool onSellButton) {
 void ShipFleetMenu::AskToSell(UIShipCard& card) {
     const ShipData& ship = *card.ShipData;
     Prompt::Instance->Show(
-        Localization::Format("Sell {0}", Engine::Text::Escape(ship.Name)),
-        fmt::format("{}\n{}", Localization::GetText("Are you sure you want to sell the ship?"),
-                    Localization::Format("You will receive {0} Credits.", ship.TemplateStats()->CoinPrice)),
+        fmt::format("{} {}", Localization::GetText("Sell"), Engine::Text::Escape(ship.Name)),
+        fmt::format("{}\n{} {} {}.", Localization::GetText("Are you sure you want to sell the ship?"),
+                    Localization::GetText("You will receive"), ship.TemplateStats()->CoinPrice,
+                    Localization::GetText("Credits")),
         Engine::Guarded(card, [this, &card] { FleetEditSceneManager::Instance->SellShip(card, *_ScrollMenuRect); }));
 }
 

@@ -48,7 +48,8 @@ void UnlockShipCard::OnPointerClick(const Engine::PointerEvent& /*event*/) {
         InfoBox::Instance->Show(title, Localization::GetText("Not enough coins to unlock."));
         return;
     }
-    const std::string question = Localization::Format("Spend {0} coins to unlock slot.", price);
+    const std::string question =
+        fmt::format("{} {} {}", Localization::GetText("Spend"), price, Localization::GetText("coins to unlock slot."));
     Prompt::Instance->Show(title, question, [price] { BuySlot(price); });
 }
 

@@ -121,8 +121,9 @@ void FleetSceneManager::ShowFleets() {
 void FleetSceneManager::ShowArenaProgress() {
     constexpr int Interval = ProgressBar::BattlesToAnArenaReward;
     _ArenaBattleRewardBattlesText->SetText(
-        Localization::Format("{0} / {1} Battles", Player().ProgressLevel % Interval, Interval));
-    _ArenaBattleRewardDescriptionText->SetText(Localization::GetText("Get +1 Arena Battle"));
+        fmt::format("{} / {} {}", Player().ProgressLevel % Interval, Interval, Localization::GetText("Battles")));
+    _ArenaBattleRewardDescriptionText->SetText(
+        fmt::format("{} +1 {}", Localization::GetText("Get"), Localization::GetText("Arena Battle")));
 }
 
 void FleetSceneManager::ShowStats(bool shown) {

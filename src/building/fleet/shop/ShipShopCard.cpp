@@ -22,7 +22,7 @@ void ShipShopCard::SetData(std::shared_ptr<Quorvex::ShipData> data, const AllPla
         _LockObject->SetActive(true);
         Paint(_LockedColor);
         isLocked = true;
-        _LockText->SetText(Localization::Format("UNLOCKS AT LEVEL {0}", stats.LevelUnlock));
+        _LockText->SetText(fmt::format("{} {}", Localization::GetText("UNLOCKS AT LEVEL"), stats.LevelUnlock));
         _Icon->Color = Theme::DimText.WithAlpha(0.5f);
         _NameObj->Color = _PriceText->Color = Theme::DimText;
         _Frame->SetEnabled(false);

@@ -1,6 +1,7 @@
 #include "progression/store/adverts/RewardedVideoButton.h"
 
 #include "base/NumberFormat.h"
+#include "base/Text.h"
 #include "core/GameLinks.h"
 #include "engine/ui/Text.h"
 #include "online/analytics/FirebaseManager.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr const char* OverlayID = "RewardedVideoButton";
 constexpr const char* AdvertName = "HourlyRewardedVideo";
+
+std::string InCapitals(std::string_view key) {
+    return Base::Text::ToUpper(Localization::GetText(key));
+}
 
 } // namespace
 
@@ -30,9 +35,8 @@ void RewardedVideoButton::ShowOffer() {
     const auto* crystals =
         FindBy(Customer::Tables().RewardedVideoRewardData, &Quorvex::Reward::Type, RewardType::Crystal);
     if (crystals != nullptr) {
-        _InfoText->SetText(
-            fmt::format("{}\n{}", Localization::GetText("Watch Video"),
-                        Localization::Format("GET {0} CRYSTALS", static_cast<const ValueReward&>(**crystals).Value)));
+        _InfoText->SetText(fmt::format("{}\n{} {} {}", Localization::GetText("Watch Video"), InCapitals("Get"),
+                                       static_cast<const ValueReward&>(**crystals).Value, InCapitals("Crystals")));
     }
 }
 

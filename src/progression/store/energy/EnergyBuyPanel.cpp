@@ -69,7 +69,7 @@ void EnergyBuyPanel::UpdateEnergyPrices() {
     _VideoRewardPromo->SetActive(HasPromotion());
     ShowAmount(*_OneBattleEnergyRewardedAdCount, EnergyForAVideo());
     _RewardedVideoRemainingEnergy->SetText(
-        Localization::Format("REMAINING TODAY: {0}", Player().EnergyRewardedVideoCount));
+        fmt::format("{}: {}", Localization::GetText("REMAINING TODAY"), Player().EnergyRewardedVideoCount));
 }
 
 void EnergyBuyPanel::Button_RefillEnergy() {
