@@ -198,7 +198,8 @@ private:
     std::size_t Entries(bool isEmpty) {
         const std::size_t commas = _nextEntries < _entries.size() ? _entries[_nextEntries] : 0;
         ++_nextEntries;
-        return isEmpty ? 0 : std::min(commas + 1, static_cast<std::size_t>(_end - _at));
+        // Each entry takes a byte and a separator at the least, so a text of bare commas cannot ask for more.
+        return isEmpty ? 0 : std::min(commas + 1, static_cast<std::size_t>(_end - _at) / 2 + 1);
     }
 
     void ReadArray(Json& value, int depth) {

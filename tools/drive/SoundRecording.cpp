@@ -21,7 +21,7 @@ float SoundRecording::MeanVoices() const {
     return _samples.empty() ? 0.0f : static_cast<float>(2.0 * _voiceFrames / static_cast<double>(_samples.size()));
 }
 
-void SoundRecording::Report(const std::string& file) const {
+bool SoundRecording::Report(const std::string& file) const {
     const Listening::Figures figures = Listening::Measure(_samples, false);
     float highest = 0.0f;
     for (const float sample : _samples) {
@@ -48,7 +48,9 @@ void SoundRecording::Report(const std::string& file) const {
     if (!Listening::WriteWave(file, _samples) ||
         !Listening::Plot(std::filesystem::path(file).replace_extension(".png"), _samples)) {
         fmt::print(stderr, "quorvex-drive: cannot write {}\n", file);
+        return false;
     }
+    return true;
 }
 
 } // namespace Quorvex::Drive

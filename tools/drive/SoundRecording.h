@@ -22,7 +22,8 @@ public:
     int MostVoices() const { return _mostVoices; }
     float MeanVoices() const;
     /// Prints its figures, second by second, and writes it to `file` as a .wav with its picture beside it.
-    void Report(const std::string& file) const;
+    /// False when the recording could not be written.
+    bool Report(const std::string& file) const;
 
 private:
     std::shared_ptr<Engine::Mixer> _mixer;

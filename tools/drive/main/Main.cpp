@@ -95,16 +95,11 @@ int Play(Arguments arguments) {
     }
     UnlistedTexts unlisted;
     DrivenGame game(app);
-    const auto reportSound = [&] {
-        if (game.Sound()) {
-            game.Sound()->Report(arguments.SoundFile);
-        }
-    };
+    const auto reportSound = [&] { return !game.Sound() || game.Sound()->Report(arguments.SoundFile); };
     try {
         PlayScript(game, arguments);
         unlisted.Check();
-        reportSound();
-        return EXIT_SUCCESS;
+        return reportSound() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const Failure& failure) {
         if (Engine::World::Exists()) {
             std::cerr << Sight::Describe();

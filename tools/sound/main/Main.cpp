@@ -33,10 +33,10 @@ void DeclareOptions(CLI::App& program, Arguments& arguments) {
 
 void Keep(const Arguments& arguments, const std::string& name, std::span<const float> samples) {
     if (!arguments.Wave.empty() && !WriteWave(std::filesystem::path(arguments.Wave) / (name + ".wav"), samples)) {
-        fmt::print(stderr, "quorvex-sound: cannot write {}.wav\n", name);
+        throw std::runtime_error(fmt::format("cannot write {}.wav", name));
     }
     if (!arguments.Plot.empty() && !Plot(std::filesystem::path(arguments.Plot) / (name + ".png"), samples)) {
-        fmt::print(stderr, "quorvex-sound: cannot write {}.png\n", name);
+        throw std::runtime_error(fmt::format("cannot write {}.png", name));
     }
 }
 
