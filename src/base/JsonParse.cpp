@@ -202,12 +202,19 @@ private:
         return isEmpty ? 0 : std::min(commas + 1, static_cast<std::size_t>(_end - _at) / 2 + 1);
     }
 
+    /// Opens a list or an object and gives its entries their room; true when it closes at once.
+    template <class Entry>
+    bool OpenEntries(std::vector<Entry>& entries, int depth, char close) {
+        Open(depth);
+        const bool isEmpty = _at != _end && *_at == close;
+        entries.reserve(Entries(isEmpty));
+        _at += isEmpty ? 1 : 0;
+        return isEmpty;
+    }
+
     void ReadArray(Json& value, int depth) {
         std::vector<Json>& items = value.EditItems();
-        Open(depth);
-        items.reserve(Entries(_at != _end && *_at == ']'));
-        if (_at != _end && *_at == ']') {
-            ++_at;
+        if (OpenEntries(items, depth, ']')) {
             return;
         }
         do {
@@ -217,10 +224,7 @@ private:
 
     void ReadObject(Json& value, int depth) {
         std::vector<JsonMember>& members = value.EditMembers();
-        Open(depth);
-        members.reserve(Entries(_at != _end && *_at == '}'));
-        if (_at != _end && *_at == '}') {
-            ++_at;
+        if (OpenEntries(members, depth, '}')) {
             return;
         }
         do {
