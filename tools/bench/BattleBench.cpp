@@ -6,12 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unordered_set>
+
 namespace Quorvex {
 namespace {
 
 constexpr float Frame = 1.0f / 60;
-/// By now the fleets have met and every weapon has opened fire.
-constexpr float SecondsBeforeMeasuring = 10;
+/// Ten seconds: by now the fleets have met and every weapon has opened fire.
+constexpr int FramesBeforeMeasuring = 600;
 constexpr int MeasuredFrames = 600;
 
 /// Hulls and pools that outlast the run keep every ship and every kind of weapon at work.
@@ -21,7 +23,8 @@ void Harden(Ship& ship) {
     ship.ArmorAmplify = ship.ShieldAmplify = ship.MissileDefenceAmplify = Toughness;
 }
 
-/// One frame, not drawn, of two fleets with a random component in every slot. Their fighters come on top.
+/// One frame, not drawn, of two fleets with a random component in every slot. Their fighters come on top, and every ship
+/// lasts the run.
 void BattleStep(benchmark::State& state) {
     const Base::Files::TemporaryFolder folder;
     AppOptions options;
@@ -34,11 +37,22 @@ void BattleStep(benchmark::State& state) {
     Base::Random random(1);
     arena.AddFleets(static_cast<int>(state.range(0)) / 2, random);
     game.WaitUntil([&] { return arena.IsAssembled(); }, "the fleets");
+    std::unordered_set<const Ship*> hardened;
     for (const ShipRoster::Entry& entry : arena.AllShips) {
         Harden(*entry.Ship);
+        hardened.insert(entry.Ship.Get());
     }
     arena.Begin();
-    game.Wait(SecondsBeforeMeasuring);
+    // Fighters are hardened too once they are sent in, or those of a small fight would soon be shot down and leave it
+    // lighter than a large one.
+    for (int frame = 0; frame < FramesBeforeMeasuring; ++frame) {
+        game.Step();
+        for (Ship* ship : Ship::All()) {
+            if (ship->AutoBattle && hardened.insert(ship).second) {
+                Harden(*ship);
+            }
+        }
+    }
 
     for ([[maybe_unused]] auto frame : state) {
         Engine::World::Current().Step(Frame);
