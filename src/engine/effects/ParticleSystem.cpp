@@ -84,12 +84,35 @@ void ParticleSystem::Play() {
     _lastPosition.reset();
 }
 
+void ParticleSystem::Clear() {
+    _births.clear();
+    _firstBirth = 0;
+}
+
 int ParticleSystem::ParticleCount() const {
     int count = 0;
-    for (const Birth& birth : _births) {
-        count += birth.Count;
+    for (std::size_t i = _firstBirth; i < _births.size(); ++i) {
+        count += IsOver(_births[i]) ? 0 : _births[i].Count;
     }
     return count;
+}
+
+bool ParticleSystem::IsOver(const Birth& birth) const {
+    return _now - birth.Time >= LongestLife(*birth.Layer);
+}
+
+void ParticleSystem::DropOver() {
+    // Only the oldest need be looked at. One of a short-lived layer may outlast its life behind an older one of a
+    // longer-lived layer, and draws nothing meanwhile.
+    while (_firstBirth < _births.size() && IsOver(_births[_firstBirth])) {
+        ++_firstBirth;
+    }
+    if (_firstBirth == _births.size()) {
+        Clear();
+    } else if (_firstBirth * 2 >= _births.size()) {
+        _births.erase(_births.begin(), _births.begin() + static_cast<std::ptrdiff_t>(_firstBirth));
+        _firstBirth = 0;
+    }
 }
 
 void ParticleSystem::OnEnable() {
@@ -115,7 +138,7 @@ void ParticleSystem::Advance(float seconds) {
     }
     const float step = UseRealTime ? Time::RealDelta() : seconds;
     _now += step;
-    std::erase_if(_births, [this](const Birth& birth) { return _now - birth.Time >= LongestLife(*birth.Layer); });
+    DropOver();
     if (!_playing) {
         return;
     }
@@ -166,15 +189,16 @@ void ParticleSystem::AddBirth(const ParticleLayer& layer, int count, float span)
 }
 
 void ParticleSystem::Draw(EffectBatch& batch) const {
-    if (_births.empty()) {
+    if (_firstBirth == _births.size()) {
         return;
     }
     const Transform& transform = GetTransform();
     const float scale = std::abs(transform.Scale().x);
     for (const ParticleLayer& layer : _recipe->Layers) {
         const float reach = Reach(layer, BoxSize);
-        for (Birth birth : _births) {
-            if (birth.Layer != &layer) {
+        for (std::size_t i = _firstBirth; i < _births.size(); ++i) {
+            Birth birth = _births[i];
+            if (birth.Layer != &layer || IsOver(birth)) {
                 continue;
             }
             if (!layer.WorldSpace) {

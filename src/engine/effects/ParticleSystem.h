@@ -20,11 +20,11 @@ public:
     void Play();
     /// No more are born; those under way live on.
     void Stop() { _playing = false; }
-    void Clear() { _births.clear(); }
+    void Clear();
     /// From `Play` until the round has ended or `Stop` is called.
     bool IsPlaying() const { return _playing; }
     /// Playing, or some particles are left.
-    bool HasParticles() const { return _playing || !_births.empty(); }
+    bool HasParticles() const { return _playing || _firstBirth < _births.size(); }
     int ParticleCount() const;
     const ParticleRecipe& Recipe() const { return *_recipe; }
 
@@ -63,9 +63,15 @@ private:
     void Emit(const ParticleLayer& layer, double from, double to);
     void AddBirth(const ParticleLayer& layer, int count, float span);
     void DrawBirth(EffectBatch& batch, const Birth& birth) const;
+    /// All of its particles have lived out their lives.
+    bool IsOver(const Birth& birth) const;
+    void DropOver();
 
     std::shared_ptr<const ParticleRecipe> _recipe;
+    /// In the order of time. Those before `_firstBirth` are over and wait to be dropped in one go, so that a frame
+    /// looks at the oldest and the newest only.
     std::vector<Birth> _births;
+    std::size_t _firstBirth = 0;
     double _now = 0;
     /// Since `Play`; negative until the first frame after it.
     double _played = 0;

@@ -13,6 +13,7 @@ constexpr float Segments = 10;
 void TrailRenderer::Clear() {
     _points.clear();
     _lastPosition.reset();
+    _now = 0;
 }
 
 void TrailRenderer::OnEnable() {
@@ -21,16 +22,14 @@ void TrailRenderer::OnEnable() {
 }
 
 void TrailRenderer::Advance(float seconds) {
-    for (Point& point : _points) {
-        point.Age += seconds;
-    }
+    _now = _points.empty() ? 0 : _now + seconds;
     if (Emitting) {
         Extend(GetTransform().Position());
     } else {
         _lastPosition.reset();
     }
     // The oldest point stays while the part that it begins is still partly alive.
-    while (!_points.empty() && _points[std::min<std::size_t>(1, _points.size() - 1)].Age >= Lifetime) {
+    while (!_points.empty() && Age(_points[std::min<std::size_t>(1, _points.size() - 1)]) >= Lifetime) {
         _points.erase(_points.begin());
     }
     if (DestroyWhenFaded && _points.empty()) {
@@ -44,27 +43,28 @@ void TrailRenderer::Extend(Vector3 position) {
         return;
     }
     if (_points.empty() || !Near(_points.back().Position, *last)) {
-        _points.push_back({.Position = *last, .AfterGap = true});
+        _points.push_back({.Position = *last, .Born = _now, .AfterGap = true});
     }
     const bool headIsLoose =
-        _points.size() > 1 && !_points.back().AfterGap && _points[_points.size() - 2].Age < Lifetime / Segments;
+        _points.size() > 1 && !_points.back().AfterGap && Age(_points[_points.size() - 2]) < Lifetime / Segments;
     if (headIsLoose) {
         _points.pop_back();
     }
-    _points.push_back({.Position = position});
+    _points.push_back({.Position = position, .Born = _now});
 }
 
 void TrailRenderer::Draw(EffectBatch& batch) const {
     for (std::size_t i = 0; i < _points.size(); ++i) {
         const Point& point = _points[i];
         Vector3 position = point.Position;
-        if (point.Age > Lifetime && i + 1 < _points.size() && !_points[i + 1].AfterGap) {
-            position = Lerp(position, _points[i + 1].Position, InverseLerp(point.Age, _points[i + 1].Age, Lifetime));
+        const float age = Age(point);
+        if (age > Lifetime && i + 1 < _points.size() && !_points[i + 1].AfterGap) {
+            position = Lerp(position, _points[i + 1].Position, InverseLerp(age, Age(_points[i + 1]), Lifetime));
         }
         if (point.AfterGap) {
             batch.EndRibbon(Paint);
         }
-        const float along = InverseLerp(0, Lifetime, point.Age);
+        const float along = InverseLerp(0, Lifetime, age);
         Color tint = Lerp(StartColor, EndColor, along);
         tint.A *= 1 - along;
         batch.AddRibbonPoint({position, batch.AtLeast(Lerp(StartWidth, EndWidth, along), MinPixels, position), tint});

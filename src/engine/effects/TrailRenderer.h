@@ -29,7 +29,8 @@ public:
 private:
     struct Point {
         Vector3 Position;
-        float Age = 0;
+        /// On the trail's own clock, so that a frame need not touch every point.
+        double Born = 0;
         /// Nothing joins it to the point before it.
         bool AfterGap = false;
     };
@@ -38,11 +39,14 @@ private:
     void Advance(float seconds) override;
     bool Advances() const override { return true; }
     void Extend(Vector3 position);
+    float Age(const Point& point) const { return static_cast<float>(_now - point.Born); }
 
     /// The oldest first. The last one moves with the object until it is far enough from the one before.
     std::vector<Point> _points;
     /// Where it stood a frame ago, if it was emitting then.
     std::optional<Vector3> _lastPosition;
+    /// Seconds since it was last empty.
+    double _now = 0;
 };
 
 } // namespace Engine

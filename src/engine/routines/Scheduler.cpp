@@ -41,18 +41,21 @@ void Scheduler::Add(Detail::Fiber& fiber, Detail::WaitKind kind, float amount) {
 }
 
 void Scheduler::Run(std::vector<Entry>& queue) {
-    const Time::State& now = Time::_state;
+    // Most wait for a later time. Only the entry is read for those, never the scattered fiber, which a large battle
+    // would have to fetch from memory for each of them in every frame.
+    const auto isDue = [](const Entry& entry) {
+        const Time::State& now = Time::_state;
+        return now.Frame >= entry.Frame && (entry.Real ? now.RealNow : now.Now) >= entry.Time;
+    };
     _running.swap(queue);
     for (std::size_t i = 0; i < _running.size(); ++i) {
-        Base::PrefetchAhead(_running, i, sizeof(Detail::Fiber), [](const Entry& later) { return later.Fiber.get(); });
+        Base::PrefetchAhead(_running, i, sizeof(Detail::Fiber),
+                            [&](const Entry& later) { return isDue(later) ? later.Fiber.get() : nullptr; });
         Entry& entry = _running[i];
-        if (entry.Fiber->Stopped) {
-            continue;
-        }
-        if (now.Frame < entry.Frame || (entry.Real ? now.RealNow : now.Now) < entry.Time) {
+        if (!isDue(entry)) {
             queue.push_back(std::move(entry));
         } else {
-            entry.Fiber->Resume();
+            entry.Fiber->Resume(); // At once back for one that has been stopped.
         }
     }
     _running.clear();
