@@ -64,9 +64,9 @@ TEST_F(BattleHud, ASpecialActionJumpsAndTheWeaponsSayThatTheyMustWait) {
     Fight({Arena::Fit("Kestrel", {"Autocannon", "Warp Drive"})}, Unarmed(1));
     Play("tap PlayerShips/ShipCard\ntap FullControlButton");
     const FTLDriveComponent& drive = *Own().ComponentsOf<FTLDriveComponent>().at(0);
-    ASSERT_LE(drive.Cooldown, 0.0f);
+    ASSERT_LE(drive.Cooldown(), 0.0f);
     Play("tap SpecialAction#2");
-    EXPECT_GT(drive.Cooldown, 0.0f);
+    EXPECT_GT(drive.Cooldown(), 0.0f);
     EXPECT_TRUE(Own().Unhittable);
     Play(R"(tap SpecialAction#1
             wait-text "Action in progress!" 0.2

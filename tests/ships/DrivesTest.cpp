@@ -105,7 +105,7 @@ TEST_F(Drives, FlownByHandItJumpsOnlyOnRequest) {
     ship.AutoBattle = false;
     Arena().Begin();
     Game().Wait(7);
-    EXPECT_EQ(DriveOf(ship).Cooldown, 0);
+    EXPECT_EQ(DriveOf(ship).Cooldown(), 0);
 
     DriveOf(ship).SpecialActionUse();
     Game().Wait(0.6f);

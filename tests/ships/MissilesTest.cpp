@@ -13,7 +13,7 @@ using enum Stats;
 class Missiles : public WeaponsTest {
 protected:
     Missile& Launch(Turret& launcher) {
-        launcher.Cooldown = 0;
+        launcher.SetCooldown(0);
         launcher.Fire(0);
         Game().WaitUntil([] { return !InFlight<Missile>().empty(); }, "a missile");
         return *InFlight<Missile>().front();

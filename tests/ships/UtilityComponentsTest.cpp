@@ -25,9 +25,9 @@ TEST_F(UtilityComponents, ACooldownRunsOnWhileItsObjectIsInactive) {
     component.GetObject().SetActive(false);
     Game().Wait(1);
     EXPECT_EQ(component.StartCooldown, 3);
-    EXPECT_NEAR(component.Cooldown, 2, 0.02f);
+    EXPECT_NEAR(component.Cooldown(), 2, 0.02f);
     Game().Wait(2.1f);
-    EXPECT_EQ(component.Cooldown, 0);
+    EXPECT_EQ(component.Cooldown(), 0);
 }
 
 TEST_F(UtilityComponents, ThrustersAddUpAndTheBestGivesTheLook) {

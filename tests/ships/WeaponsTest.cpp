@@ -199,7 +199,7 @@ TEST_F(Weapons, AShredderPassesOverShipsThatHaveLostItsPool) {
         Turret& shredder = AddWeapon(0, name);
         OwnerOf(shredder).SetTarget(&AddTarget(1, {0, 0, 5}));
         EXPECT_EQ(Choose(shredder), nullptr);
-        EXPECT_EQ(shredder.Cooldown, 0);
+        EXPECT_EQ(shredder.Cooldown(), 0);
         EXPECT_EQ(Arena().Messages, std::vector<std::string>{"Target unavailable!"});
 
         Ship& defended = AddTarget(1, {0, 0, 15});
@@ -223,7 +223,7 @@ TEST_F(Weapons, ABeamThatIsCutOffOrLosesItsTargetLeavesNothing) {
     Turret& lance = AddWeapon(0, "Beam Lance");
     Ship& target = AddTarget(1);
     const auto fireUntilLit = [&] {
-        lance.Cooldown = 0;
+        lance.SetCooldown(0);
         lance.Fire(0);
         Game().WaitUntil([&] { return ShowsEffects(lance); }, "the beam");
     };
@@ -259,7 +259,7 @@ TEST_F(Weapons, ADisruptionSilencesAShipOnceUntilItsEntryExpires) {
     Turret& disruptor = AddWeapon(0, "Disruptor");
     Turret& victim = AddWeapon(1, "Autocannon", {0, 0, 6});
     const auto isSilencedByAHit = [&] {
-        disruptor.Cooldown = 0;
+        disruptor.SetCooldown(0);
         disruptor.Fire(0);
         Game().Wait(1);
         return !victim.Enabled;

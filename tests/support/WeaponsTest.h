@@ -60,7 +60,7 @@ protected:
 
     /// Whom the weapon would shoot at now.
     static const Ship* Choose(Turret& weapon) {
-        weapon.Cooldown = 0;
+        weapon.SetCooldown(0);
         weapon.Fire(0);
         return weapon.TargetShip().Get();
     }

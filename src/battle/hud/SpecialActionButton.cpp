@@ -30,8 +30,8 @@ void SpecialActionButton::SetColor() {
 }
 
 void SpecialActionButton::ShowCooldown() {
-    const bool cooling = _component && _component->Cooldown > 0.0f && _component->StartCooldown > 0.0f;
-    _FillImage->FillAmount = cooling ? Engine::Clamp01(_component->Cooldown / _component->StartCooldown) : 0.0f;
+    const bool cooling = _component && _component->Cooldown() > 0.0f && _component->StartCooldown > 0.0f;
+    _FillImage->FillAmount = cooling ? Engine::Clamp01(_component->Cooldown() / _component->StartCooldown) : 0.0f;
 }
 
 void SpecialActionButton::OnClick() {

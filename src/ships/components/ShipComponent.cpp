@@ -7,33 +7,67 @@
 
 namespace Quorvex {
 
-/// Counts down all running cooldowns in one pass a frame, after the routines that start them.
+/// Counts down all running cooldowns in one pass a frame, after the routines that start them. It holds what is left of
+/// each, side by side, so that the pass need not visit the components.
 class ShipComponent::CooldownClock {
 public:
     CooldownClock() {
-        Engine::World::Current().AddSystem(Engine::Phase::Animation, [this] { std::erase_if(_running, CountDown); });
+        Engine::World::Current().AddSystem(Engine::Phase::Animation, [this] { CountDown(); });
     }
 
-    static void Add(ShipComponent& component) {
+    static CooldownClock& Get() {
         static Engine::PerRun<CooldownClock> clock;
-        if (!std::exchange(component._counting, true)) {
-            clock->_running.emplace_back(component);
+        return *clock;
+    }
+
+    /// What is left of the component's count, if it runs.
+    float* Left(const ShipComponent& component) {
+        const std::optional<std::size_t> place = component._countPlace;
+        if (place && *place < _running.size() && _running[*place].Component.Get() == &component) {
+            return &_running[*place].Left;
         }
+        return nullptr;
+    }
+
+    void Start(ShipComponent& component, float seconds) {
+        if (float* left = Left(component)) {
+            *left = seconds;
+            return;
+        }
+        component._countPlace = _running.size();
+        _running.push_back({component, seconds});
     }
 
 private:
-    /// True when the count is over.
-    static bool CountDown(const Engine::Ref<ShipComponent>& entry) {
-        ShipComponent* component = entry.Get();
-        if (component == nullptr) {
-            return true;
+    struct Count {
+        Engine::Ref<ShipComponent> Component;
+        float Left = 0;
+    };
+
+    void CountDown() {
+        const float delta = Engine::Time::Delta();
+        for (std::size_t i = 0; i < _running.size();) {
+            Count& count = _running[i];
+            count.Left = std::max(count.Left - delta, 0.0f);
+            if (count.Left > 0) {
+                ++i;
+                continue;
+            }
+            if (ShipComponent* component = count.Component.Get()) {
+                component->_countPlace.reset();
+                component->_cooldown = 0;
+            }
+            count = _running.back();
+            _running.pop_back();
+            if (i < _running.size()) {
+                if (ShipComponent* moved = _running[i].Component.Get()) {
+                    moved->_countPlace = i;
+                }
+            }
         }
-        component->Cooldown = std::max(component->Cooldown - Engine::Time::Delta(), 0.0f);
-        component->_counting = component->Cooldown > 0;
-        return !component->_counting;
     }
 
-    std::vector<Engine::Ref<ShipComponent>> _running;
+    std::vector<Count> _running;
 };
 
 void ShipComponent::Fields(Base::JsonFields& fields) {
@@ -61,8 +95,20 @@ void ShipComponent::AssignShip(Ship& ship) {
 
 void ShipComponent::StartCooldownCounter(float customCooldown) {
     StartCooldown = customCooldown != 0 ? customCooldown : Engine::Random().Range(_CooldownMin, _CooldownMax);
-    Cooldown = StartCooldown;
-    CooldownClock::Add(*this);
+    CooldownClock::Get().Start(*this, StartCooldown);
+}
+
+float ShipComponent::Cooldown() const {
+    const float* left = CooldownClock::Get().Left(*this);
+    return left != nullptr ? *left : _cooldown;
+}
+
+void ShipComponent::SetCooldown(float seconds) {
+    if (float* left = CooldownClock::Get().Left(*this)) {
+        *left = seconds;
+    } else {
+        _cooldown = seconds;
+    }
 }
 
 int ShipComponent::TrackID() const {

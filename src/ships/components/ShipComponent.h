@@ -43,9 +43,13 @@ public:
     bool SpecialAction = false;
     bool CombinedActionByCategory = false;
     bool CombinedActionByComponent = false;
-    /// The length of the present cooldown, and what is left of it, in seconds.
+    /// What is left of the present cooldown, in seconds.
+    float Cooldown() const;
+    /// Changes what is left; 0 ends the count at the next frame.
+    void SetCooldown(float seconds);
+
+    /// The length of the present cooldown, in seconds.
     float StartCooldown = 0;
-    float Cooldown = 0;
     /// Between `Use` and `Disable`.
     bool Enabled = false;
     Quorvex::BattleReplayState BattleReplayState = Quorvex::BattleReplayState::None;
@@ -66,7 +70,10 @@ private:
     class CooldownClock;
 
     Fitting _Fitting;
-    bool _counting = false;
+    /// Its place in the clock's list while a count runs.
+    std::optional<std::size_t> _countPlace;
+    /// While no count runs.
+    float _cooldown = 0;
 };
 
 } // namespace Quorvex

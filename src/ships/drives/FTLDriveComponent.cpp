@@ -64,7 +64,7 @@ void FTLDriveComponent::Use() {
 }
 
 void FTLDriveComponent::SpecialActionUse() {
-    if (Cooldown <= 0 && !_ownerShip->IsDestroyed()) {
+    if (Cooldown() <= 0 && !_ownerShip->IsDestroyed()) {
         BeginJump(std::nullopt);
         StartRoutine(Coroutine_FinishJump());
     }
@@ -110,7 +110,7 @@ Engine::Routine FTLDriveComponent::Coroutine_Use() {
             if (_disabled || _ownerShip->IsDestroyed()) {
                 break;
             }
-            if (Cooldown <= 0) {
+            if (Cooldown() <= 0) {
                 BeginJump(std::nullopt);
                 if (BattleReplayState == Quorvex::BattleReplayState::Record) {
                     _ftlData->c.push_back({BattleReplayRecorder::Current().GameTime, _exitPoint});

@@ -114,8 +114,8 @@ void Turret::Disable() {
 Engine::Routine Turret::Implementation_Use() {
     co_await Engine::Seconds(Engine::Random().Range(0.0f, LongestStartDelay));
     while (true) {
-        if (Cooldown > 0) {
-            co_await Engine::Seconds(Cooldown);
+        if (Cooldown() > 0) {
+            co_await Engine::Seconds(Cooldown());
             continue;
         }
         if (!SpecialAction || _ownerShip->AutoBattle) {
@@ -158,7 +158,7 @@ void Turret::SpecialActionUse() {
 }
 
 void Turret::Fire(float cooldown) {
-    if (!_ownerShip->AutoBattle && Cooldown <= 0) {
+    if (!_ownerShip->AutoBattle && Cooldown() <= 0) {
         StartRoutine(Coroutine_SpecialUse(cooldown));
     }
 }
