@@ -23,8 +23,8 @@ void Harden(Ship& ship) {
     ship.ArmorAmplify = ship.ShieldAmplify = ship.MissileDefenceAmplify = Toughness;
 }
 
-/// One frame, not drawn, of two fleets with a random component in every slot. Their fighters come on top, and every ship
-/// lasts the run.
+/// One frame, not drawn, of two fleets with a random component in every slot. Their fighters come on top, and every
+/// ship lasts the run.
 void BattleStep(benchmark::State& state) {
     const Base::Files::TemporaryFolder folder;
     AppOptions options;
