@@ -37,10 +37,6 @@ void Transform::SetLocalScale(Vector3 scale) {
     Invalidate();
 }
 
-Vector3 Transform::Scale() const {
-    return _parent == nullptr ? _localScale : _parent->Scale() * _localScale;
-}
-
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(_parent == nullptr ? position : _parent->InverseTransformPoint(position));
 }
@@ -72,9 +68,11 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::Refresh() const {
     _localToWorld = Compose(_localPosition, _localRotation, _localScale);
     _rotation = _localRotation;
+    _scale = _localScale;
     if (_parent != nullptr) {
         _localToWorld = _parent->LocalToWorld() * _localToWorld;
         _rotation = _parent->_rotation * _localRotation;
+        _scale = _parent->_scale * _localScale;
         if (!_listed && !_retired) {
             _listed = true;
             _nextFresh = std::exchange(_parent->_firstFresh, const_cast<Transform*>(this));

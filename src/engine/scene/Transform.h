@@ -52,7 +52,7 @@ public:
     Vector3 Position() const { return _parent == nullptr ? _localPosition : Vector3(LocalToWorld()[3]); }
     Quaternion Rotation() const { return _parent == nullptr ? _localRotation : Refreshed()._rotation; }
     /// The product of the local scales up to the root; exact unless a rotated child hangs under an uneven scale.
-    Vector3 Scale() const;
+    Vector3 Scale() const { return _parent == nullptr ? _localScale : Refreshed()._scale; }
     Vector3 EulerAngles() const { return ToEuler(Rotation()); }
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
@@ -120,6 +120,7 @@ private:
     Quaternion _localRotation;
     Vector3 _localScale{1.0f};
     mutable Quaternion _rotation;
+    mutable Vector3 _scale{1.0f};
     mutable Matrix4 _localToWorld;
 };
 
