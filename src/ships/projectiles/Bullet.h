@@ -38,8 +38,20 @@ public:
     float GetMoveSpeed() const { return _MoveSpeed; }
     void SetMoveSpeed(float speed) { _MoveSpeed = speed; }
 
+    // What a flight reads in every frame comes first, so that it lies in as few cache lines as can be.
     Engine::Ref<Engine::Transform> TargetTransform;
     Engine::Ref<Ship> TargetShip;
+    Vector3 HitOffset;
+    /// Cleared in flight, it flies straight on until its lifetime ends.
+    bool WillHit = false;
+    /// In flight.
+    bool Enabled = false;
+
+private:
+    float _MoveSpeed = 0;
+    float _timeLeft = 0;
+
+public:
     Engine::Ref<Ship> Owner;
     Engine::Ref<Quorvex::Ownership> Ownership;
     std::vector<DamageData> DamageDatas;
@@ -47,11 +59,6 @@ public:
     Engine::Ref<VFXObject> ExplosionPrefab;
     /// The impact is not shown farther from the main camera than this.
     float VFXVisibleRange;
-    /// Cleared in flight, it flies straight on until its lifetime ends.
-    bool WillHit = false;
-    Vector3 HitOffset;
-    /// In flight.
-    bool Enabled = false;
 
 protected:
     /// Begins a flight.
@@ -77,9 +84,7 @@ private:
     void AimAtShield();
 
     const ProjectileRecipe* _recipe;
-    float _MoveSpeed = 0;
     float _TimeToDestroy;
-    float _timeLeft = 0;
     /// Its place in the `ProjectileManager`, once registered.
     std::optional<std::size_t> _moverIndex;
 };
