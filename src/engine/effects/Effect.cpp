@@ -16,31 +16,55 @@ struct Effect::System {
                 Base::PrefetchAhead(Advancing, i, LargestEffect, std::identity());
                 Advancing[i]->Advance(Time::Delta());
             }
+            // Taken off only now, so that the pass above meets each of them once.
+            for (Effect* effect : std::exchange(Resting, {})) {
+                effect->LeaveAdvancing();
+            }
         });
     }
 
     std::vector<Effect*> Advancing;
+    /// Those that have said in this pass that they need not advance for now.
+    std::vector<Effect*> Resting;
 };
 
 PerRun<Effect::System> Effect::_system;
 
 void Effect::OnEnable() {
     Listed::OnEnable();
-    System& system = *_system; // The first use adds the system.
-    if (Advances()) {
-        _advancingPlace = system.Advancing.size();
-        system.Advancing.push_back(this);
-    }
+    [[maybe_unused]] System& system = *_system; // The first use adds the system.
+    _advancingPlace.reset(); // A copy's is its original's.
+    WakeUp();
 }
 
 void Effect::OnDisable() {
     Listed::OnDisable();
-    if (const std::optional<std::size_t> place = std::exchange(_advancingPlace, std::nullopt)) {
+    LeaveAdvancing();
+}
+
+void Effect::Rest() {
+    _system->Resting.push_back(this);
+}
+
+void Effect::WakeUp() {
+    std::erase(_system->Resting, this);
+    if (Advances() && IsLive() && !_advancingPlace) {
         std::vector<Effect*>& advancing = _system->Advancing;
-        advancing.back()->_advancingPlace = *place;
-        advancing[*place] = advancing.back();
-        advancing.pop_back();
+        _advancingPlace = advancing.size();
+        advancing.push_back(this);
     }
+}
+
+void Effect::LeaveAdvancing() {
+    if (!_advancingPlace) {
+        return;
+    }
+    std::vector<Effect*>& advancing = _system->Advancing;
+    const std::size_t place = *_advancingPlace;
+    advancing[place] = advancing.back();
+    advancing[place]->_advancingPlace = place;
+    advancing.pop_back();
+    _advancingPlace.reset();
 }
 
 } // namespace Engine

@@ -26,11 +26,17 @@ protected:
     virtual void Advance(float /*seconds*/) {}
     /// True for a kind that overrides `Advance`. The others are passed over without being looked at.
     virtual bool Advances() const { return false; }
+    /// Said in `Advance`: it need not advance again until `WakeUp`.
+    void Rest();
+    void WakeUp();
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     struct System;
+
+    void LeaveAdvancing();
+
     static PerRun<System> _system;
     /// In the system's list of those that advance, while it is on it.
     std::optional<std::size_t> _advancingPlace;

@@ -82,6 +82,7 @@ void ParticleSystem::Play() {
     _hasPlayed = true;
     _played = NotBegun;
     _lastPosition.reset();
+    WakeUp();
 }
 
 void ParticleSystem::Clear() {
@@ -134,6 +135,7 @@ void ParticleSystem::Advance(float seconds) {
         if (DestroyWhenDone && _hasPlayed) {
             GetObject().Destroy();
         }
+        Rest();
         return;
     }
     const float step = UseRealTime ? Time::RealDelta() : seconds;

@@ -33,10 +33,6 @@ public:
     bool PlayOnEnable = true;
     /// Destroys its object once it has played and the last particle is gone.
     bool DestroyWhenDone = false;
-    /// The start colour: multiplies the recipe's.
-    Color Tint;
-    /// The size of `Emitter::Box`.
-    Vector3 BoxSize{1};
     /// Keeps going while the game is paused or sped up.
     bool UseRealTime = false;
 
@@ -80,6 +76,13 @@ private:
     bool _leavesParticles = false;
     bool _playing = false;
     bool _hasPlayed = false;
+
+public:
+    // Only drawing reads these, so they come after what each frame reads.
+    /// The start colour: multiplies the recipe's.
+    Color Tint;
+    /// The size of `Emitter::Box`.
+    Vector3 BoxSize{1};
 };
 
 } // namespace Engine

@@ -13,15 +13,9 @@ public:
 
     void Draw(EffectBatch& batch) const override;
 
-    EffectPaint Paint{.Shape = EffectShape::Ribbon};
+    // What each frame reads comes first, so that it lies in as few cache lines as can be; the looks follow.
     /// How many seconds each part lasts.
     float Lifetime = 1;
-    float StartWidth = 0.1f;
-    float EndWidth = 0.03f;
-    Color StartColor;
-    Color EndColor;
-    /// Far away it is drawn no thinner than this many pixels of a picture 720 high.
-    float MinPixels = 3;
     bool Emitting = true;
     /// Destroys its object once nothing of the trail is left, as happens when it stands still or stops emitting.
     bool DestroyWhenFaded = false;
@@ -35,18 +29,28 @@ private:
         bool AfterGap = false;
     };
 
-    void OnEnable() override;
-    void Advance(float seconds) override;
-    bool Advances() const override { return true; }
-    void Extend(Vector3 position);
-    float Age(const Point& point) const { return static_cast<float>(_now - point.Born); }
-
     /// The oldest first. The last one moves with the object until it is far enough from the one before.
     std::vector<Point> _points;
     /// Where it stood a frame ago, if it was emitting then.
     std::optional<Vector3> _lastPosition;
     /// Seconds since it was last empty.
     double _now = 0;
+
+public:
+    EffectPaint Paint{.Shape = EffectShape::Ribbon};
+    float StartWidth = 0.1f;
+    float EndWidth = 0.03f;
+    Color StartColor;
+    Color EndColor;
+    /// Far away it is drawn no thinner than this many pixels of a picture 720 high.
+    float MinPixels = 3;
+
+private:
+    void OnEnable() override;
+    void Advance(float seconds) override;
+    bool Advances() const override { return true; }
+    void Extend(Vector3 position);
+    float Age(const Point& point) const { return static_cast<float>(_now - point.Born); }
 };
 
 } // namespace Engine

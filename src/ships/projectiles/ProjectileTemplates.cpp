@@ -41,7 +41,11 @@ Engine::MeshPtr BuildMissileMesh(float length, Color warhead) {
     return mesh.Build();
 }
 
-void AddLooks(Object& object, const ProjectileRecipe& recipe) {
+/// A missile's trail hangs on a child of its own, which it leaves behind when it explodes. Other projectiles carry theirs
+/// on themselves, which spares a transform to move in every frame.
+enum class TrailPlace { Child, Self };
+
+void AddLooks(Object& object, const ProjectileRecipe& recipe, TrailPlace trailPlace) {
     for (const ProjectileSprite& look : recipe.Sprites) {
         auto& sprite = object.Add<Engine::SpriteRenderer>();
         sprite.Paint = {.Shape = look.Shape, .Heat = SpriteHeat};
@@ -51,7 +55,8 @@ void AddLooks(Object& object, const ProjectileRecipe& recipe) {
         sprite.MinPixels = look.MinPixels;
     }
     if (recipe.Trail) {
-        auto& trail = object.AddChild("Trail").Add<Engine::TrailRenderer>();
+        Object& holder = trailPlace == TrailPlace::Child ? object.AddChild("Trail") : object;
+        auto& trail = holder.Add<Engine::TrailRenderer>();
         trail.Paint.Heat = TrailHeat;
         trail.Lifetime = recipe.Trail->Seconds;
         trail.StartWidth = recipe.Trail->Width;
@@ -76,7 +81,7 @@ Object& AddMissileBody(Object& missile, const ProjectileRecipe& recipe, const En
     if (mesh) {
         body.Add<Engine::MeshRenderer>(mesh).DetailLevels = {{SmallestShare, nullptr}};
     }
-    AddLooks(body, recipe);
+    AddLooks(body, recipe, TrailPlace::Child);
     return body;
 }
 
@@ -89,7 +94,7 @@ ProjectileTemplate TemplateOf(const std::string& name, const ProjectileRecipe& r
                 if constexpr (std::derived_from<T, Missile>) {
                     projectile.SetBody(AddMissileBody(object, *recipe, mesh));
                 } else {
-                    AddLooks(object, *recipe);
+                    AddLooks(object, *recipe, TrailPlace::Self);
                 }
                 return projectile;
             }};
