@@ -100,6 +100,27 @@ TEST_F(PhysicsTest, QueriesFollowTheFewThatMoveAmongMany) {
     EXPECT_EQ(Distances(_ahead), std::vector({7.0f, 9.0f}));
 }
 
+TEST_F(PhysicsTest, AQueryForSomeLayersLeavesNoOtherBehind) {
+    Object& near = Place<SphereCollider>({0, 0, 10}, 1.0f);
+    Object& far = Place<SphereCollider>({0, 0, 20}, 1.0f);
+    far.SetLayer(Layer::FirstCustom);
+    Object& trigger = Place<SphereCollider>({0, 0, 30}, 1.0f);
+    trigger.Get<SphereCollider>()->IsTrigger = true;
+    trigger.Add<Rigidbody>();
+    EXPECT_EQ(Distances(_ahead), std::vector({9.0f, 19.0f, 29.0f}));
+
+    // All move; the first query takes only its own layer again, and the pushing passes over the trigger.
+    for (Object* each : {&near, &far, &trigger}) {
+        each->GetTransform().Translate({0, 0, 5});
+    }
+    EXPECT_EQ(Distances(_ahead, 100.0f, MaskOf(Layer::Default)), std::vector({14.0f, 34.0f}));
+    far.GetTransform().Translate({0, 0, 5});
+    trigger.GetTransform().Translate({0, 0, 5});
+    Run(Time::PhysicsDelta);
+    EXPECT_EQ(Distances(_ahead, 100.0f, MaskOf(Layer::FirstCustom)), std::vector({29.0f}));
+    EXPECT_EQ(Distances(_ahead), std::vector({14.0f, 29.0f, 39.0f}));
+}
+
 TEST_F(PhysicsTest, OverlapsGoByTheTrueShapes) {
     Object& ball = Place<SphereCollider>({4, 4, 0}, 1.0f);
     Object& box = Place<BoxCollider>({0, 0, 0}, Vector3(2));

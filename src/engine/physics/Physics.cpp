@@ -26,7 +26,7 @@ void KeepNearer(std::optional<RaycastHit>& nearest, const std::optional<RaycastH
 
 template <class OnHit>
 void ForEachHit(const Ray& ray, float maxDistance, LayerMask layers, const OnHit& onHit) {
-    for (const PhysicsScene::Proxy& proxy : PhysicsScene::Get().Current()) {
+    for (const PhysicsScene::Proxy& proxy : PhysicsScene::Get().Current({.Layers = layers})) {
         const Vector3 offset = proxy.Volume.Center - ray.Origin;
         const Vector3 beside = offset - ray.Direction * glm::dot(offset, ray.Direction);
         if (SquaredLength(beside) <= proxy.Radius * proxy.Radius && IsOn(*proxy.Owner, layers)) {
@@ -40,7 +40,7 @@ void ForEachHit(const Ray& ray, float maxDistance, LayerMask layers, const OnHit
 template <class OnFound>
 void ForEachOverlap(const Solid& volume, LayerMask layers, const OnFound& onFound) {
     const float radius = volume.BoundingRadius();
-    for (const PhysicsScene::Proxy& proxy : PhysicsScene::Get().Current()) {
+    for (const PhysicsScene::Proxy& proxy : PhysicsScene::Get().Current({.Layers = layers})) {
         if (proxy.IsNear(volume.Center, radius) && IsOn(*proxy.Owner, layers) && volume.Separation(proxy.Volume)) {
             onFound(*proxy.Owner);
         }

@@ -53,15 +53,24 @@ void PhysicsScene::Retake(Proxy& proxy, const Transform& transform) {
     }
 }
 
-std::span<const PhysicsScene::Proxy> PhysicsScene::Current() {
-    // When most have moved, one pass in order over all of them is quicker than finding each from its transform.
-    if (_moves.Size() * 2 > _proxies.size()) {
+bool PhysicsScene::Wanted::Has(const Collider& collider) const {
+    return (MaskOf(collider.GetObject().GetLayer()) & Layers) != 0 && !(SolidOnly && collider.IsTrigger);
+}
+
+std::span<const PhysicsScene::Proxy> PhysicsScene::Current(const Wanted& wanted) {
+    // When most have moved, one pass in order over all of them is quicker than finding each from its transform. A
+    // query for some layers only, or the pushing, which passes over triggers, need not take the others again.
+    if (_checkAll || _moves.Size() * 2 > _proxies.size()) {
         _moves.TakeAll([](const Transform&) {});
+        const bool everything = wanted.Everything();
         for (std::size_t i = 0; i < _proxies.size(); ++i) {
             Base::PrefetchAhead(_proxies, i, sizeof(Transform),
                                 [](const Proxy& later) { return &later.Owner->GetTransform(); });
-            Retake(_proxies[i], _proxies[i].Owner->GetTransform());
+            if (everything || wanted.Has(*_proxies[i].Owner)) {
+                Retake(_proxies[i], _proxies[i].Owner->GetTransform());
+            }
         }
+        _checkAll = !everything;
         return _proxies;
     }
     _moves.TakeAll([this](const Transform& transform) {
@@ -108,7 +117,7 @@ void PhysicsScene::PushApart() {
 bool PhysicsScene::GatherSolids() {
     _solids.clear();
     bool anyMoves = false;
-    for (const Proxy& proxy : Current()) {
+    for (const Proxy& proxy : Current({.SolidOnly = true})) {
         if (proxy.Owner->IsTrigger || !std::isfinite(proxy.Volume.Center.x - proxy.Radius)) {
             continue;
         }

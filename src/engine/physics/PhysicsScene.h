@@ -31,6 +31,16 @@ public:
         std::uint32_t Version = 0;
     };
 
+    /// Which colliders a look at the scene needs up to date.
+    struct Wanted {
+        LayerMask Layers = AllLayers;
+        /// Passes over triggers.
+        bool SolidOnly = false;
+
+        bool Everything() const { return Layers == AllLayers && !SolidOnly; }
+        bool Has(const Collider& collider) const;
+    };
+
     static PhysicsScene& Get();
 
     PhysicsScene();
@@ -38,8 +48,8 @@ public:
     void Add(Collider& collider);
     void Remove(const Collider& collider);
     void Reshape(const Collider& collider);
-    /// Every live collider, brought up to date.
-    std::span<const Proxy> Current();
+    /// Every live collider; those that `wanted` has are brought up to date, and only they may be read.
+    std::span<const Proxy> Current(const Wanted& wanted);
 
 private:
     /// A collider that takes part in the pushing.
@@ -66,6 +76,8 @@ private:
     std::vector<Solid> _solids;
     /// The colliders' transforms list themselves here when they move.
     MoveLog _moves;
+    /// Some that have moved were passed over since the log was last emptied, so the log does not hold them all.
+    bool _checkAll = false;
 };
 
 } // namespace Engine
