@@ -41,8 +41,8 @@ Engine::MeshPtr BuildMissileMesh(float length, Color warhead) {
     return mesh.Build();
 }
 
-/// A missile's trail hangs on a child of its own, which it leaves behind when it explodes. Other projectiles carry theirs
-/// on themselves, which spares a transform to move in every frame.
+/// A missile's trail hangs on a child of its own, which it leaves behind when it explodes. Other projectiles carry
+/// theirs on themselves, which spares a transform to move in every frame.
 enum class TrailPlace { Child, Self };
 
 void AddLooks(Object& object, const ProjectileRecipe& recipe, TrailPlace trailPlace) {
