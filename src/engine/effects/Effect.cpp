@@ -33,7 +33,7 @@ PerRun<Effect::System> Effect::_system;
 void Effect::OnEnable() {
     Listed::OnEnable();
     [[maybe_unused]] System& system = *_system; // The first use adds the system.
-    _advancingPlace.reset(); // A copy's is its original's.
+    _advancingPlace.reset();                    // A copy's is its original's.
     WakeUp();
 }
 
