@@ -33,7 +33,8 @@ PerRun<Effect::System> Effect::_system;
 void Effect::OnEnable() {
     Listed::OnEnable();
     [[maybe_unused]] System& system = *_system; // The first use adds the system.
-    _advancingPlace.reset();                    // A copy's is its original's.
+    // A copy comes with its original's place.
+    _advancingPlace.reset();
     WakeUp();
 }
 
