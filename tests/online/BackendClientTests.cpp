@@ -82,6 +82,8 @@ TEST_F(BackendClient, AFailedCallIsReportedChangesNothingAndLetsTheNextRun) {
         {ErrorReply(ErrorCode::InvalidParams, "no good"), "no good", "Error type:InvalidParams"},
         {{StatusOk, "<html>"}, "malformed", "Error type:Unknown"},
         {FunctionReply(R"("Error": {"Error": "Kind", "Message": "Boom"})"), "Kind\nBoom", "Script Error:Boom"},
+        {FunctionReply(R"("Error": {"Error": "Kind", "Message": "<b>Boom</b>"})"), "Kind\n<b>Boom</b>",
+         "Script Error:<b>Boom</b>"},
         {FunctionReply(""), "cannot be read", nullptr},
         {FunctionReply(R"("FunctionResult": {"success": true, "energy": []})"), "cannot be read", nullptr},
     };

@@ -6,6 +6,7 @@
 #include "core/ui/dialogs/InfoBox.h"
 #include "data/PrefsManager.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "online/backend/PlayfabManagerOffline.h"
 #include "progression/tutorial/TutorialTaskManager.h"
 #include "protocol/BackendError.h"
@@ -81,7 +82,8 @@ void LoginSceneManager::Button_LoginWithEmail() {
 
 void LoginSceneManager::Button_LoginWithDeviceID() {
     const auto showError = [](const Protocol::BackendError* error) {
-        InfoBox::Instance->Show(Localization::GetText("Login With Device ID Error"), error->Message);
+        InfoBox::Instance->Show(Localization::GetText("Login With Device ID Error"),
+                                Engine::Text::Escape(error->Message));
     };
     LoginClient().LoginWithDeviceID(Prefer(PrefsManager::DeviceIDLogin), {}, Engine::Guarded(this, showError), false);
 }

@@ -8,6 +8,7 @@
 #include "data/PersistentData.h"
 #include "data/ScriptVersionConvertor.h"
 #include "engine/scene/PerRun.h"
+#include "engine/ui/Text.h"
 #include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "progression/tutorial/TutorialTaskManager.h"
@@ -35,7 +36,7 @@ bool WriteRaw(std::string_view file, std::string_view bytes) {
     }
     Base::Log::Error("{}", written.Message());
     if (InfoBox::Instance) {
-        InfoBox::Instance->Show(Localization::GetText("Saving failed"), written.Message());
+        InfoBox::Instance->Show(Localization::GetText("Saving failed"), Engine::Text::Escape(written.Message()));
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "core/loading/LoadingScreen.h"
 #include "core/localization/Localization.h"
 #include "core/ui/dialogs/InfoBox.h"
+#include "engine/ui/Text.h"
 #include "protocol/Codec.h"
 
 namespace Quorvex {
@@ -26,11 +27,12 @@ void ShowBox(std::string_view title, std::string_view message) {
     }
 }
 
+/// What the server says is shown as it stands, never read as tags.
 void ShowServerError(std::string_view message, std::string_view developerMessage) {
     if (GameLinks::Get().IsDeveloperMode()) {
-        ShowBox("Server Error", developerMessage);
+        ShowBox("Server Error", Engine::Text::Escape(developerMessage));
     } else {
-        ShowBox(Localization::GetText("Server Error!"), message);
+        ShowBox(Localization::GetText("Server Error!"), Engine::Text::Escape(message));
     }
 }
 
@@ -95,7 +97,7 @@ void PlayfabManager::OnDisplayNameError(const Protocol::BackendError& error) {
 }
 
 void PlayfabManager::OnAutoEquipRefused(const std::string& error) {
-    ShowBox(Localization::GetText("Server Error!"), error);
+    ShowBox(Localization::GetText("Server Error!"), Engine::Text::Escape(error));
 }
 
 } // namespace Quorvex
