@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unordered_set>
-
 namespace Quorvex {
 namespace {
 
@@ -16,9 +14,10 @@ constexpr float Frame = 1.0f / 60;
 constexpr int FramesBeforeMeasuring = 600;
 constexpr int MeasuredFrames = 600;
 
+constexpr float Toughness = 100;
+
 /// Hulls and pools that outlast the run keep every ship and every kind of weapon at work.
 void Harden(Ship& ship) {
-    constexpr float Toughness = 100;
     ship.Health = ship.StartHealth *= Toughness;
     ship.ArmorAmplify = ship.ShieldAmplify = ship.MissileDefenceAmplify = Toughness;
 }
@@ -37,10 +36,8 @@ void BattleStep(benchmark::State& state) {
     Base::Random random(1);
     arena.AddFleets(static_cast<int>(state.range(0)) / 2, random);
     game.WaitUntil([&] { return arena.IsAssembled(); }, "the fleets");
-    std::unordered_set<const Ship*> hardened;
     for (const ShipRoster::Entry& entry : arena.AllShips) {
         Harden(*entry.Ship);
-        hardened.insert(entry.Ship.Get());
     }
     arena.Begin();
     // Fighters are hardened too once they are sent in, or those of a small fight would soon be shot down and leave it
@@ -48,7 +45,7 @@ void BattleStep(benchmark::State& state) {
     for (int frame = 0; frame < FramesBeforeMeasuring; ++frame) {
         game.Step();
         for (Ship* ship : Ship::All()) {
-            if (ship->AutoBattle && hardened.insert(ship).second) {
+            if (ship->AutoBattle && ship->ArmorAmplify != Toughness) {
                 Harden(*ship);
             }
         }

@@ -88,6 +88,7 @@ void ParticleSystem::Play() {
 void ParticleSystem::Clear() {
     _births.clear();
     _firstBirth = 0;
+    _sweepAt = ShortestSweep;
 }
 
 int ParticleSystem::ParticleCount() const {
@@ -103,10 +104,16 @@ bool ParticleSystem::IsOver(const Birth& birth) const {
 }
 
 void ParticleSystem::DropOver() {
-    // Only the oldest need be looked at. One of a short-lived layer may outlast its life behind an older one of a
-    // longer-lived layer, and draws nothing meanwhile.
+    // Mostly only the oldest need be looked at. One of a short-lived layer may outlast its life behind an older one of
+    // a longer-lived layer, and draws nothing meanwhile; once the list has doubled, all of them are looked at.
     while (_firstBirth < _births.size() && IsOver(_births[_firstBirth])) {
         ++_firstBirth;
+    }
+    if (_births.size() - _firstBirth >= _sweepAt) {
+        const auto over = std::remove_if(_births.begin() + static_cast<std::ptrdiff_t>(_firstBirth), _births.end(),
+                                         [this](const Birth& birth) { return IsOver(birth); });
+        _births.erase(over, _births.end());
+        _sweepAt = std::max<std::size_t>(2 * (_births.size() - _firstBirth), ShortestSweep);
     }
     if (_firstBirth == _births.size()) {
         Clear();

@@ -68,6 +68,9 @@ private:
     /// looks at the oldest and the newest only.
     std::vector<Birth> _births;
     std::size_t _firstBirth = 0;
+    /// When this many are held, all are looked at.
+    static constexpr std::size_t ShortestSweep = 64;
+    std::size_t _sweepAt = ShortestSweep;
     double _now = 0;
     /// Since `Play`; negative until the first frame after it.
     double _played = 0;

@@ -70,6 +70,8 @@ std::span<const PhysicsScene::Proxy> PhysicsScene::Current(const Wanted& wanted)
                 Retake(_proxies[i], _proxies[i].Owner->GetTransform());
             }
         }
+        // Those passed over may have moved without being taken again, and the log no longer holds them. Until a look
+        // at everything, each look is such a pass; where most move in every frame, as in a battle, it would be anyway.
         _checkAll = !everything;
         return _proxies;
     }

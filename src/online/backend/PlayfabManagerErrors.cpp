@@ -84,7 +84,7 @@ void PlayfabManager::ShowMessage(std::string_view titleKey, std::string_view mes
 }
 
 void PlayfabManager::FriendSystemError(const std::string& error) {
-    ShowBox("Friend Request Error", SpellOut(error));
+    ShowBox("Friend Request Error", Engine::Text::Escape(SpellOut(error)));
     Base::Log::Error("{}", error);
 }
 
