@@ -2,6 +2,7 @@
 
 #include "app/backend/OpenTransport.h"
 #include "base/Clock.h"
+#include "core/startup/StartupNotices.h"
 #include "engine/audio/Mixer.h"
 #include "engine/scene/World.h"
 #include "platform/CredentialStore.h"
@@ -73,6 +74,7 @@ void ProvideServices(Engine::World& world, const AppOptions& options) {
     world.Provide<Preferences>(OpenPreferences(folder));
     world.Provide<CredentialStore>(options.Credentials ? options.Credentials : CredentialStore::OpenSystem(folder));
     world.Provide<HttpClient>(HttpClient::Create());
+    world.Provide<StartupNotices>(std::make_shared<StartupNotices>());
     world.Provide<Protocol::Transport>(OpenTransport(options));
     world.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());
     world.Provide<Browser>(OpenBrowser(options));

@@ -51,7 +51,8 @@ Outcome Failed(const std::exception& error) {
 class Backend::Worker {
 public:
     explicit Worker(BackendOptions options)
-        : _options(std::move(options)), _catalogue(LoadCatalogue(_options.ContentFolder)), _store(_options.DataFolder) {
+        : _options(std::move(options)), _catalogue(LoadCatalogue(_options.ContentFolder)),
+          _store(_options.DataFolder, _options.CheckIntegrity) {
         if (!_options.Clock) {
             _options.Clock = std::make_shared<Base::SystemClock>();
         }

@@ -16,7 +16,7 @@ class TokenVerifier;
 
 /// How one backend is set up.
 struct BackendOptions {
-    /// Holds the database; it is created when it is missing.
+    /// Holds the database; it is created when it is missing. Without one, the database is in memory.
     std::filesystem::path DataFolder;
     /// The game's content folder, for the tables and the prices.
     std::filesystem::path ContentFolder;
@@ -30,6 +30,8 @@ struct BackendOptions {
     std::string DefaultCountry;
     /// The title-data key of the balancing tables.
     std::string GameDataID = Protocol::DefaultGameDataID;
+    /// Whether every page of the database is read at the start, so that damage shows before the first request.
+    bool CheckIntegrity = false;
 };
 
 } // namespace Quorvex::Server

@@ -54,14 +54,24 @@ private:
 /// A failure reported by SQLite.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), _damaged(damaged) {}
+
+    /// Whether the file is no database, or one whose contents are broken, rather than one that cannot be reached or
+    /// written.
+    bool IsDamage() const { return _damaged; }
+
+private:
+    bool _damaged;
 };
 
 /// The SQLite file, used by one thread at a time. A commit is on disk when it returns. Failures throw.
 class Database {
 public:
-    /// Opens the file, creating it when it is missing.
+    /// Opens the file, creating it when it is missing. ":memory:" is a database that no file keeps.
     explicit Database(const std::string& file);
+
+    /// Reads every page, and throws a damage when one is broken.
+    void CheckIntegrity();
     ~Database();
 
     /// `sql` must be a literal: its address finds the prepared statement again.

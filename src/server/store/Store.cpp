@@ -7,6 +7,9 @@ namespace Quorvex::Server {
 namespace {
 
 std::string PrepareFile(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return ":memory:";
+    }
     if (std::filesystem::create_directories(folder)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
@@ -15,11 +18,15 @@ std::string PrepareFile(const std::filesystem::path& folder) {
 
 } // namespace
 
-Store::Store(const std::filesystem::path& folder) try : Database(PrepareFile(folder)) {
+Store::Store(const std::filesystem::path& folder, bool checkIntegrity) try : Database(PrepareFile(folder)) {
+    if (checkIntegrity) {
+        Database.CheckIntegrity();
+    }
     Migrate(Database);
 } catch (const DatabaseError& error) {
-    throw std::runtime_error(
-        fmt::format("The database {} cannot be opened: {}.", (folder / FileName).string(), error.what()));
+    throw DatabaseError(
+        fmt::format("The database {} cannot be opened: {}.", (folder / FileName).string(), error.what()),
+        error.IsDamage());
 }
 
 } // namespace Quorvex::Server
