@@ -61,6 +61,9 @@ void SetAside(const std::filesystem::path& folder) {
 /// The embedded backend on the folder's database. One that is damaged is set aside for a new one; where none can be
 /// written, the backend keeps its database in memory, and nothing is saved until the next start.
 std::shared_ptr<Protocol::Transport> OpenEmbedded(Server::BackendOptions options) {
+    const std::filesystem::path file = options.DataFolder / Server::Store::FileName;
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(file, ignored);
     try {
         try {
             return std::make_shared<EmbeddedTransport>(options);
@@ -78,6 +81,12 @@ std::shared_ptr<Protocol::Transport> OpenEmbedded(Server::BackendOptions options
         Base::Log::Warning("{}", error.what());
     } catch (const std::filesystem::filesystem_error& error) {
         Base::Log::Warning("{}", error.what());
+    }
+    if (!existed) {
+        // What a failed first start began would be met as damage at the next.
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(file.string() + suffix, ignored);
+        }
     }
     Tell("Saving failed", "The game cannot save on this computer, perhaps because the disk is full. Your saved files "
                           "are as they were, but nothing from this game will be kept.");
