@@ -63,8 +63,8 @@ Base::Result<WorldLevelData> ReadWorld(const std::string& file) {
     return Base::FromJsonText<WorldLevelData>(*json);
 }
 
-/// Why a cached star system cannot be fought in; empty when it can. The opponent's first fleet must be made of its own
-/// ships on hulls that the catalogue knows, and every asteroid must have a model.
+/// Why a cached star system cannot be fought in; empty when it can. The opponent's first fleet must hold one of its own
+/// ships on a hull that the catalogue knows, and every asteroid must have a model.
 std::string FindWorldFault(const WorldLevelData& world, const GameDataManager& catalogue) {
     // Many times the largest belt that the content draws.
     constexpr std::size_t MaxAsteroids = 1000;
@@ -78,11 +78,13 @@ std::string FindWorldFault(const WorldLevelData& world, const GameDataManager& c
     if (opponent->PlayerFleeets.empty() || opponent->PlayerFleeets.front()->ShipsList.empty()) {
         return "the opponent has no fleet";
     }
-    for (const ShipInFleetData& placed : opponent->PlayerFleeets.front()->ShipsList) {
+    // A battle leaves out a ship that has been sold or whose hull is gone, but it needs one to fight.
+    const auto canFight = [&](const ShipInFleetData& placed) {
         const auto ship = opponent->FindShip(placed.ShipDataUniqueID);
-        if (!ship || !catalogue.FindTemplate(ship->TemplateID)) {
-            return "a ship of the opponent's fleet is missing or has no hull";
-        }
+        return ship && catalogue.FindTemplate(ship->TemplateID);
+    };
+    if (!std::ranges::any_of(opponent->PlayerFleeets.front()->ShipsList, canFight)) {
+        return "none of the opponent's fleet can fight";
     }
     const auto hasModel = [&](const AsteroidData& asteroid) {
         return asteroid.Index >= 0 && asteroid.Index < std::ssize(catalogue.Asteroids);

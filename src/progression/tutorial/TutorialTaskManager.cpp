@@ -102,7 +102,7 @@ void TutorialTaskManager::CheckSpecialCases() {
 
     // Only the battles after the tutorial's own count progress or bring experience.
     if (records.ProgressLevel > 0 || records.Experience > 0) {
-        add({"StartBattle", "AttackButton"});
+        add({"StartBattle"});
     }
 
     if (player.PlayerShips.size() >= TutorialShips) {
