@@ -142,7 +142,7 @@ TEST_P(DamagedFiles, OfAnOfflinePlayer) {
                     {"tmpPublicData.dat", TellsAndStartsAnew},
                     {"tutData.dat", TellsAndPlaysOn},
                     {"worldData.dat", PlaysOn},
-                    {"preferences.json", AsksWhoPlays},
+                    {"preferences.json", TellsAndAsksWhoPlays},
                     {"settings.json", NamesTheFile},
                     {"backend/quorvex.sqlite3", TellsAndPlaysOn}});
 }
@@ -150,7 +150,9 @@ TEST_P(DamagedFiles, OfAnOfflinePlayer) {
 TEST_P(DamagedFiles, OfAnOnlinePlayer) {
     MakeFolder("veteran\n tap ShopTab\n wait-scene ShopScene");
     // The accounts were in the database: the player begins again on a new one, and the old one is kept.
-    ExpectOutcomes({{"settings.json", NamesTheFile}, {"backend/quorvex.sqlite3", TellsAndStartsAnew}});
+    ExpectOutcomes({{"settings.json", NamesTheFile},
+                    {"preferences.json", TellsAndPlaysOn},
+                    {"backend/quorvex.sqlite3", TellsAndStartsAnew}});
     // Without the id the account cannot be reached from this device, but perhaps by another login.
     EXPECT_EQ(StartWithDamaged("device/id", "device/id.copy"), TellsAndAsksWhoPlays);
 }
