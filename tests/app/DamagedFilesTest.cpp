@@ -213,7 +213,7 @@ using WellFormedFiles = DataFolders;
 /// Files that read as JSON, and even as records, but not as the ones that they must be.
 TEST_F(WellFormedFiles, OfAnOfflinePlayerAreSetAsideOrBounded) {
     MakeFolder("include common/tutorial-battle.journey", {.Progress = 1});
-    const auto player = [](Drive::DrivenGame&, const std::string&) { return PersistentData::Instance->AllPlayerData; };
+    const auto player = [] { return PersistentData::Instance->AllPlayerData; };
     const auto setAsidePair = [](Drive::DrivenGame&, const std::string& folder) {
         ExpectSetAside(folder, {"tmpData.dat", "tmpPublicData.dat"});
     };
@@ -244,10 +244,10 @@ TEST_F(WellFormedFiles, OfAnOfflinePlayerAreSetAsideOrBounded) {
          TellsAndStartsAnew, setAsidePair},
         {"the most coins that there can be, and a reward", "tmpData.dat",
          Edit("tmpData.dat", [](Base::Json& json) { json.Set("Coins", std::numeric_limits<int>::max()); }), PlaysOn,
-         [&](Drive::DrivenGame& game, const std::string& folder) {
+         [&](Drive::DrivenGame& game, const std::string&) {
              (void)PlayfabManager::Instance->AddRewards(AllRewardsData{.Coins = 1000, .Experience = 10}, false);
              game.Wait(0.5f);
-             EXPECT_EQ(player(game, folder)->PlayerData.Coins, std::numeric_limits<int>::max());
+             EXPECT_EQ(player()->PlayerData.Coins, std::numeric_limits<int>::max());
          }},
         {"balances below nothing", "tmpData.dat",
          Edit("tmpData.dat",
@@ -257,8 +257,8 @@ TEST_F(WellFormedFiles, OfAnOfflinePlayerAreSetAsideOrBounded) {
                   json.Set("MaxEnergy", -1);
               }),
          PlaysOn,
-         [&](Drive::DrivenGame& game, const std::string& folder) {
-             const PlayerData& records = player(game, folder)->PlayerData;
+         [&](Drive::DrivenGame&, const std::string&) {
+             const PlayerData& records = player()->PlayerData;
              EXPECT_EQ(records.Coins, 0);
              EXPECT_GE(records.Energy, 0);
              EXPECT_GE(records.MaxEnergy, 1);
@@ -266,11 +266,12 @@ TEST_F(WellFormedFiles, OfAnOfflinePlayerAreSetAsideOrBounded) {
         {"a level that the experience does not reach", "tmpPublicData.dat",
          Edit("tmpPublicData.dat", [](Base::Json& json) { json.Set("Level", std::numeric_limits<int>::max()); }),
          PlaysOn,
-         [&](Drive::DrivenGame& game, const std::string& folder) {
-             const auto records = player(game, folder);
+         [&](Drive::DrivenGame&, const std::string&) {
+             const auto records = player();
              EXPECT_EQ(records->PlayerDataPublic->Level,
                        PersistentData::Instance->DataHolder.LevelFor(records->PlayerData.Experience));
          }},
+        // The player has won a progress battle, and so is past the tutorial's.
         {"the tutorial's states are an object", "tutData.dat",
          Edit("tutData.dat", [](Base::Json& json) { json = Base::Json::Object({{"ID", "StartBattle"}}); }),
          TellsAndPlaysOn,
@@ -307,18 +308,20 @@ TEST_F(WellFormedFiles, OfTheStarSystemCacheAreMadeAnew) {
         return Edit("worldData.dat", [edit](Base::Json& world) { edit(world.Edit("PlayerDataPublic")); });
     };
     const std::vector<std::pair<std::string_view, DataFolders::Change>> cases{
+        // The first that the star-system fuzzer found.
         {"no opponent", Edit("worldData.dat", [](Base::Json& world) { world.Erase("PlayerDataPublic"); })},
         {"a null opponent", opponent([](Base::Json& enemy) { enemy = Base::Json(); })},
         {"an empty opponent", opponent([](Base::Json& enemy) { enemy = Base::Json::Object(); })},
         {"null fleets", opponent([](Base::Json& enemy) { enemy.Set("PlayerFleeets", Base::Json()); })},
         {"a fleet of ships that are not there",
          opponent([](Base::Json& enemy) { enemy.Set("PlayerShips", Base::Json::Array()); })},
-        {"a thousand asteroids", Edit("worldData.dat",
-                                      [](Base::Json& world) {
-                                          for (int i = 0; i < 2000; ++i) {
-                                              world.Edit("Asteroids").Push(Base::Json::Object({{"Index", 99}}));
-                                          }
-                                      })},
+        {"two thousand asteroids without a model",
+         Edit("worldData.dat",
+              [](Base::Json& world) {
+                  for (int i = 0; i < 2000; ++i) {
+                      world.Edit("Asteroids").Push(Base::Json::Object({{"Index", 99}}));
+                  }
+              })},
     };
     for (const auto& [name, change] : cases) {
         EXPECT_EQ(StartWith("worldData.dat", change, ExpectAnOpponent), PlaysOn) << name;
