@@ -3,7 +3,10 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "server/RequestHandler.h"
+#include "server/TicketCache.h"
 #include "server/WorkQueue.h"
+#include "server/accounts/Accounts.h"
+#include "server/accounts/Secrets.h"
 #include "server/arena/HouseOpponents.h"
 #include "server/arena/Seasons.h"
 #include "server/files/FileAddresses.h"
@@ -95,7 +98,14 @@ public:
         const std::scoped_lock lock(_screenMutex);
         try {
             Context context{_screenStore, _catalogue, _catalogue.Tables, _options, _addresses, _options.Clock->Now()};
-            _handler.Screen(context, head, bodyBytes, arriving);
+            if (_handler.Screen(context, head, bodyBytes, arriving)) {
+                std::string ticket = Secrets::Digest(head.Ticket);
+                const Timestamp now = context.Now.UnixMilliseconds();
+                if (!_goodTickets.Holds(ticket, now)) {
+                    Authenticate(context, head.Ticket);
+                    _goodTickets.Add(std::move(ticket), now);
+                }
+            }
         } catch (const Refusal& refusal) {
             return ErrorReply(refusal.Code, refusal.what());
         } catch (const std::exception&) {
@@ -220,6 +230,7 @@ private:
     std::mutex _storeMutex;
     /// A connection of its own, which reads beside the backend's thread.
     Store _screenStore;
+    TicketCache _goodTickets;
     std::mutex _screenMutex;
     const std::filesystem::path _uploadFolder;
 

@@ -41,7 +41,7 @@ Outcome RequestHandler::Handle(Context& context, const WireRequest& request) con
     return AnswerWith(EmptyResult{});
 }
 
-void RequestHandler::Screen(Context& context, const WireRequest& head, std::uint64_t bodyBytes,
+bool RequestHandler::Screen(Context& context, const WireRequest& head, std::uint64_t bodyBytes,
                             std::uint64_t arriving) const {
     const std::string_view path = head.Path;
     if (head.Method == HttpMethod::Post && path.starts_with(ApiPath)) {
@@ -49,12 +49,12 @@ void RequestHandler::Screen(Context& context, const WireRequest& head, std::uint
         const Routes::RequestRoute* route = _routes.FindRequest(name);
         Require(route != nullptr || name == ExecuteCloudScriptRequest::RequestName, "There is no request of this name.",
                 ErrorCode::UnknownRequest);
-        if (route == nullptr || route->Access == Access::LoggedIn) {
-            Authenticate(context, head.Ticket);
-        }
-    } else if (head.Method == HttpMethod::Put && path.starts_with(FilesPath)) {
+        return route == nullptr || route->Access == Access::LoggedIn;
+    }
+    if (head.Method == HttpMethod::Put && path.starts_with(FilesPath)) {
         CheckUpload(context, path, bodyBytes, arriving);
     }
+    return false;
 }
 
 Outcome RequestHandler::HandleApi(Context& context, std::string_view name, const WireRequest& request) const {

@@ -12,9 +12,10 @@ public:
     /// Throws a `Refusal` for a request that it turns down.
     Outcome Handle(Context& context, const Protocol::WireRequest& request) const;
 
-    /// Refuses from its head alone, as `Handle` would, a request whose body has yet to arrive: one that needs a ticket
-    /// and has no good one, or an upload that its address or the room left rules out. Throws a `Refusal`.
-    void Screen(Context& context, const Protocol::WireRequest& head, std::uint64_t bodyBytes,
+    /// Refuses from its head alone, as `Handle` would, a request whose body has yet to arrive: an unknown one, or an
+    /// upload that its address or the room left rules out. Throws a `Refusal`, and returns whether the request needs a
+    /// good ticket.
+    bool Screen(Context& context, const Protocol::WireRequest& head, std::uint64_t bodyBytes,
                 std::uint64_t arriving) const;
 
 private:

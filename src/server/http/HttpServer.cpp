@@ -66,28 +66,53 @@ std::string TicketOf(std::string_view authorization) {
     return isBearer ? std::string(authorization.substr(scheme.size())) : std::string();
 }
 
-/// Bytes that the connections may hold together. Each takes its share before it reads a body, and gives it back once
-/// it has answered.
+/// Bytes that the connections may hold together, of which one source may take a quarter. Each request takes its share
+/// before its body is read, and gives it back once it has been answered.
 class Budget {
 public:
-    explicit Budget(std::size_t capacity) : _capacity(capacity) {}
+    explicit Budget(std::size_t capacity) : _capacity(capacity), _perSource(capacity / SourceShare) {}
 
-    bool Take(std::size_t bytes) {
-        std::size_t held = _held.load();
-        do {
-            if (bytes > _capacity - std::min(held, _capacity)) {
-                return false;
+    bool Take(const std::string& source, std::size_t bytes) {
+        const std::scoped_lock lock(_mutex);
+        std::size_t& ofSource = _bySource[source];
+        if (bytes > _capacity - _held || bytes > _perSource - ofSource) {
+            if (ofSource == 0) {
+                _bySource.erase(source);
             }
-        } while (!_held.compare_exchange_weak(held, held + bytes));
+            return false;
+        }
+        ofSource += bytes;
+        _held += bytes;
         return true;
     }
 
-    void Give(std::size_t bytes) { _held -= bytes; }
-    std::size_t Held() const { return _held; }
+    void Give(const std::string& source, std::size_t bytes) {
+        const std::scoped_lock lock(_mutex);
+        _held -= bytes;
+        if (const auto found = _bySource.find(source); found != _bySource.end() && (found->second -= bytes) == 0) {
+            _bySource.erase(found);
+        }
+    }
+
+    std::size_t Held() const {
+        const std::scoped_lock lock(_mutex);
+        return _held;
+    }
 
 private:
+    static constexpr std::size_t SourceShare = 4;
+
     const std::size_t _capacity;
-    std::atomic<std::size_t> _held = 0;
+    const std::size_t _perSource;
+    mutable std::mutex _mutex;
+    std::size_t _held = 0;
+    std::unordered_map<std::string, std::size_t> _bySource;
+};
+
+/// A request's part of a budget.
+struct Share {
+    Budget* From = nullptr;
+    std::size_t Bytes = 0;
 };
 
 /// The connections open from each address, so that no one address takes them all.
@@ -229,11 +254,12 @@ private:
             }
         }
         Budget& budget = isUpload ? _shared.Uploads : _shared.Bodies;
-        if (!budget.Take(length)) {
+        if (!budget.Take(_head.Source, length)) {
             Refuse(ErrorReply(ErrorCode::ServerBusy, "The server is busy. Try again."));
             return;
         }
         _share = {&budget, length};
+        _shareSource = _head.Source;
         if (isUpload) {
             if (!OpenUploadFile()) {
                 return;
@@ -361,8 +387,8 @@ private:
     void GiveBack() {
         _inMemory.reset();
         _toDisk.reset();
-        if (auto [budget, bytes] = std::exchange(_share, {}); budget != nullptr) {
-            budget->Give(bytes);
+        if (const Share share = std::exchange(_share, {}); share.From != nullptr) {
+            share.From->Give(_shareSource, share.Bytes);
         }
         if (!_uploadFile.empty()) {
             std::error_code ignored;
@@ -408,7 +434,8 @@ private:
     std::optional<http::request_parser<http::string_body>> _inMemory;
     std::optional<http::request_parser<http::file_body>> _toDisk;
     std::filesystem::path _uploadFile;
-    std::pair<Budget*, std::size_t> _share{};
+    Share _share;
+    std::string _shareSource;
     WireRequest _head;
     http::response<http::string_body> _response;
     bool _keepAlive = false;
