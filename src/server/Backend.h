@@ -29,8 +29,8 @@ public:
     /// `onReply` has run on return, unless a password has to be hashed; then it runs as for `Submit`.
     void ServeHere(Protocol::WireRequest request, ReplyHandler onReply);
 
-    /// Refuses a request from its head, before its body is read, where handling it in full would refuse it: a missing or
-    /// bad ticket, a bad upload address, a file that is too large or for which there is no room. `bodyBytes` is the
+    /// Refuses a request from its head, before its body is read, where handling it in full would refuse it: a missing
+    /// or bad ticket, a bad upload address, a file that is too large or for which there is no room. `bodyBytes` is the
     /// length that the head announces, and `arriving` counts the bytes of other uploads that are on their way. Safe on
     /// any one thread beside the backend's own.
     std::optional<Protocol::WireReply> Screen(const Protocol::WireRequest& head, std::uint64_t bodyBytes,

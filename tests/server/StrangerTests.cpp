@@ -222,8 +222,8 @@ TEST_F(Strangers, TheDataIsTheServersUsersAloneAlsoInAFolderMadeBefore) {
     namespace fs = std::filesystem;
     Stop();
     fs::permissions(Folder.Path(), fs::perms::all);
-    fs::permissions(Folder.Path() + "/quorvex.sqlite3", fs::perms::owner_all | fs::perms::group_read |
-                                                            fs::perms::others_read);
+    fs::permissions(Folder.Path() + "/quorvex.sqlite3",
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
     Serve();
     Ada.Edit([](PlayerData& player) { player.Coins = 8; });
     const auto modeOf = [&](const std::string& name) { return fs::status(Folder.Path() + name).permissions(); };
@@ -259,9 +259,11 @@ TEST(ClientAddresses, NameTheClientAsTheTrustedProxiesSayAndTellLoopback) {
     EXPECT_THROW(ClientAddresses({"10.0.0.0/33"}), std::runtime_error);
     EXPECT_THROW(ClientAddresses({"proxy.example"}), std::runtime_error);
 
-    for (const auto& [host, isLoopback] : std::vector<std::pair<std::string, bool>>{
-             {"127.0.0.1", true}, {"127.0.0.2", true}, {"::1", true}, {"localhost", true}, {"0.0.0.0", false},
-             {"::", false}, {"192.168.1.5", false}, {"game.example", false}}) {
+    const std::vector<std::pair<std::string, bool>> hosts = {
+        {"127.0.0.1", true}, {"127.0.0.2", true}, {"::1", true},          {"localhost", true},
+        {"0.0.0.0", false},  {"::", false},       {"192.168.1.5", false}, {"game.example", false},
+    };
+    for (const auto& [host, isLoopback] : hosts) {
         EXPECT_EQ(ClientAddresses::IsLoopback(host), isLoopback) << host;
     }
 }

@@ -328,7 +328,8 @@ private:
             return;
         }
         _keepAlive = _toDisk ? _toDisk->get().keep_alive() : _inMemory->get().keep_alive();
-        const std::optional<HttpMethod> method = MethodOf(_toDisk ? _toDisk->get().method() : _inMemory->get().method());
+        const std::optional<HttpMethod> method =
+            MethodOf(_toDisk ? _toDisk->get().method() : _inMemory->get().method());
         if (!method) {
             Refuse(ErrorCode::UnknownRequest, "Only GET, POST and PUT are served.");
             return;

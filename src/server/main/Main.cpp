@@ -101,8 +101,9 @@ int main(int argc, char** argv) try {
                      "Leave the house opponents out of a new database");
     program.add_option("--default-country", options.DefaultCountry, "The two-letter country of players who chose none");
     program.add_option("--game-data-id", options.GameDataID, "The title-data key of the tables")->capture_default_str();
-    program.add_option("--trusted-proxy", http.TrustedProxies,
-                       "A proxy, or a network of them, whose X-Forwarded-For names the client; may be repeated")
+    program
+        .add_option("--trusted-proxy", http.TrustedProxies,
+                    "A proxy, or a network of them, whose X-Forwarded-For names the client; may be repeated")
         ->type_name("ADDRESS[/BITS]");
     program
         .add_option("--max-connections-per-address", http.MaxConnectionsPerSource,

@@ -2,8 +2,8 @@
 
 #include "server/store/Keys.h"
 
-#include <memory>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
