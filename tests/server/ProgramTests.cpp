@@ -23,9 +23,9 @@ class ServerProcess {
 public:
     /// `wrapper` is a command that runs the server in its turn.
     explicit ServerProcess(const std::string& folder, std::vector<std::string> arguments = {},
-                           std::vector<std::string> wrapper = {}) {
+                           std::vector<std::string> wrapper = {}, const std::string& listen = "127.0.0.1:0") {
         const std::string server = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quorvex-server");
-        arguments.insert(arguments.begin(), {server, "--listen", "127.0.0.1:0", "--data-dir", folder});
+        arguments.insert(arguments.begin(), {server, "--listen", listen, "--data-dir", folder});
         arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
         const std::string program = arguments.front();
         std::vector<char*> pointers;
@@ -95,6 +95,17 @@ TEST_F(Program, RefusesSandboxTokensUnlessToldAndStopsCleanlyHavingLoggedNothing
         EXPECT_EQ(server.Stop(SIGTERM), 0);
         EXPECT_EQ(server.ReadLine(), "");
     }
+}
+
+TEST_F(Program, WarnsWhenItListensBeyondLoopbackWithoutTls) {
+    // In a network of its own, which has nothing but a loopback that is down, nobody can reach it.
+    ServerProcess server(Folder.Path(), {"--no-house-opponents"}, {"unshare", "--net"}, "0.0.0.0:0");
+    if (server.Port == 0 && server.Greeting.find("unshare") != std::string::npos) {
+        GTEST_SKIP() << "No network of its own can be made here: " << server.Greeting;
+    }
+    EXPECT_THAT(server.Greeting, StartsWith("Listening on http://0.0.0.0:"));
+    EXPECT_THAT(server.ReadLine(), AllOf(HasSubstr("without TLS"), HasSubstr("TLS proxy")));
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
 TEST_F(Program, SaysWhyItCannotStart) {

@@ -68,12 +68,13 @@ void ServeUntilSignalled(BackendOptions options, const HttpOptions& http, const 
 
     Backend backend(std::move(options));
     const HttpServer server(backend, address.Host, address.Port, http);
-    fmt::print("Listening on http://{}:{}\n", listen.substr(0, listen.rfind(':')), server.Port());
+    const std::string where = fmt::format("{}:{}", listen.substr(0, listen.rfind(':')), server.Port());
+    fmt::print("Listening on http://{}\n", where);
     std::fflush(stdout);
     if (!ClientAddresses::IsLoopback(address.Host)) {
         Base::Log::Warning("quorvex-server listens on {} without TLS: tickets and passwords cross the network in the "
                            "clear. Listen on 127.0.0.1 behind a TLS proxy instead; docs/server.md shows how.",
-                           listen);
+                           where);
     }
 
     int received = 0;
