@@ -2,6 +2,7 @@
 
 #include "protocol/Names.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ class TokenVerifier;
 
 /// How one backend is set up.
 struct BackendOptions {
-    /// Holds the database; it is created when it is missing. Without one, the database is in memory.
+    /// Holds the database; it is created when it is missing.
     std::filesystem::path DataFolder;
     /// The game's content folder, for the tables and the prices.
     std::filesystem::path ContentFolder;
@@ -30,6 +31,8 @@ struct BackendOptions {
     std::string DefaultCountry;
     /// The title-data key of the balancing tables.
     std::string GameDataID = Protocol::DefaultGameDataID;
+    /// The room that uploads leave free on the data folder's disk, for logins and saves.
+    std::uintmax_t DiskReserveBytes = std::uintmax_t{256} * 1024 * 1024;
     /// Whether every page of the database is read at the start, so that damage shows before the first request.
     bool CheckIntegrity = false;
 };

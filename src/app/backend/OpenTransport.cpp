@@ -59,7 +59,8 @@ void SetAside(const std::filesystem::path& folder) {
 }
 
 /// The embedded backend on the folder's database. One that is damaged is set aside for a new one; where none can be
-/// written, the backend keeps its database in memory, and nothing is saved until the next start.
+/// written, the backend keeps its database in a temporary folder, in memory where the system has one, which goes when
+/// the game ends.
 std::shared_ptr<Protocol::Transport> OpenEmbedded(Server::BackendOptions options) {
     const std::filesystem::path file = options.DataFolder / Server::Store::FileName;
     std::error_code ignored;
@@ -90,8 +91,12 @@ std::shared_ptr<Protocol::Transport> OpenEmbedded(Server::BackendOptions options
     }
     Tell("Saving failed", "The game cannot save on this computer, perhaps because the disk is full. Your saved files "
                           "are as they were, but nothing from this game will be kept.");
-    options.DataFolder.clear();
-    return std::make_shared<EmbeddedTransport>(std::move(options));
+    const std::filesystem::path memory = "/dev/shm";
+    const auto scratch = std::filesystem::is_directory(memory, ignored)
+                             ? std::make_shared<const Base::Files::TemporaryFolder>(memory)
+                             : std::make_shared<const Base::Files::TemporaryFolder>();
+    options.DataFolder = scratch->Path();
+    return std::make_shared<EmbeddedTransport>(std::move(options), scratch);
 }
 
 } // namespace

@@ -9,12 +9,16 @@ namespace {
 /// How long to wait for another process that holds the file, such as a backup.
 constexpr int BusyMilliseconds = 2000;
 
+/// Enough for SQLite's own writes, and little memory.
+constexpr std::size_t BlobChunkBytes = 64 * 1024;
+
 [[noreturn]] void Fail(sqlite3* connection) {
     if (!connection) {
-        throw DatabaseError("out of memory", false);
+        throw DatabaseError("out of memory");
     }
     const int code = sqlite3_errcode(connection) & 0xFF;
-    throw DatabaseError(sqlite3_errmsg(connection), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+    throw DatabaseError(sqlite3_errmsg(connection), code == SQLITE_FULL,
+                        code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
 }
 
 void Check(sqlite3_stmt& statement, int code) {
@@ -121,6 +125,27 @@ void Database::CheckIntegrity() {
 void Database::RunScript(const std::string& statements) {
     if (sqlite3_exec(_connection.get(), statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         Fail(_connection.get());
+    }
+}
+
+void Database::WriteBlob(const char* table, const char* column, std::int64_t row, std::istream& source) {
+    sqlite3_blob* opened = nullptr;
+    if (sqlite3_blob_open(_connection.get(), "main", table, column, row, 1, &opened) != SQLITE_OK) {
+        sqlite3_blob_close(opened);
+        Fail(_connection.get());
+    }
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, sqlite3_blob_close);
+    const int size = sqlite3_blob_bytes(opened);
+    std::string chunk(BlobChunkBytes, '\0');
+    for (int offset = 0; offset < size;) {
+        const int wanted = std::min(size - offset, static_cast<int>(chunk.size()));
+        if (!source.read(chunk.data(), wanted)) {
+            throw DatabaseError("The file ended before its length.");
+        }
+        if (sqlite3_blob_write(opened, chunk.data(), wanted, offset) != SQLITE_OK) {
+            Fail(_connection.get());
+        }
+        offset += wanted;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "server/store/Keys.h"
 
+#include <istream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -54,20 +55,23 @@ private:
 /// A failure reported by SQLite.
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), _damaged(damaged) {}
+    explicit DatabaseError(const std::string& message, bool isFull = false, bool isDamage = false)
+        : std::runtime_error(message), _isFull(isFull), _isDamage(isDamage) {}
 
-    /// Whether the file is no database, or one whose contents are broken, rather than one that cannot be reached or
-    /// written.
-    bool IsDamage() const { return _damaged; }
+    /// The disk, or the database, had no room for the change.
+    bool IsFull() const { return _isFull; }
+    /// The file is no database, or one whose contents are broken, rather than one that cannot be reached or written.
+    bool IsDamage() const { return _isDamage; }
 
 private:
-    bool _damaged;
+    bool _isFull;
+    bool _isDamage;
 };
 
 /// The SQLite file, used by one thread at a time. A commit is on disk when it returns. Failures throw.
 class Database {
 public:
-    /// Opens the file, creating it when it is missing. ":memory:" is a database that no file keeps.
+    /// Opens the file, creating it when it is missing.
     explicit Database(const std::string& file);
 
     /// Reads every page, and throws a damage when one is broken.
@@ -112,6 +116,8 @@ public:
     }
 
     void RunScript(const std::string& statements);
+    /// Writes `source` into a blob that already has its length, a part at a time: the whole never sits in memory.
+    void WriteBlob(const char* table, const char* column, std::int64_t row, std::istream& source);
     std::int64_t LastInsertedRow() const;
 
     void Begin();
