@@ -35,6 +35,8 @@ struct WireRequest {
     /// The session ticket, sent as "Authorization: Bearer"; empty before a login and for files.
     std::string Ticket;
     std::string Body;
+    /// Where the request comes from, as the HTTP server tells it; empty within the process.
+    std::string Source;
 };
 
 /// What travels back.

@@ -2,6 +2,8 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "server/FairShareQueue.h"
+#include "server/Guards.h"
 #include "server/RequestHandler.h"
 #include "server/WorkQueue.h"
 #include "server/arena/HouseOpponents.h"
@@ -21,12 +23,14 @@ namespace {
 constexpr std::size_t MaxStepsPerCommit = 64;
 /// Each takes 64 MB while it hashes a password.
 constexpr int SlowThreads = 2;
-constexpr std::size_t MaxWaitingSlowWork = 64;
+/// Waiting or under way. One source, or one account, has but a small share, and the others take turns beside it.
+constexpr ShareLimits SlowWorkShares{.PerSource = 4, .PerOwner = 2, .InAll = 64};
 
 struct Job {
     Step Next;
     Backend::ReplyHandler OnReply;
     Server::Outcome Outcome;
+    std::string Source;
 };
 
 Catalogue LoadCatalogue(const std::filesystem::path& contentFolder) {
@@ -85,16 +89,17 @@ public:
 
 private:
     Job Admit(WireRequest request, ReplyHandler onReply) {
+        std::string source = request.Source;
         Step first = [this, request = std::move(request)](Context& context) {
             return _handler.Handle(context, request);
         };
         const std::scoped_lock lock(_mutex);
         ++_unanswered;
-        return {.Next = std::move(first), .OnReply = std::move(onReply)};
+        return {.Next = std::move(first), .OnReply = std::move(onReply), .Source = std::move(source)};
     }
 
     Context MakeContext() {
-        return {_store, _catalogue, _catalogue.Tables, _options, _addresses, _options.Clock->Now()};
+        return {_store, _catalogue, _catalogue.Tables, _options, _addresses, _guards, _options.Clock->Now()};
     }
 
     void Populate() {
@@ -159,10 +164,13 @@ private:
 
     void PassOn(Job job) {
         if (job.Outcome.SlowWork) {
-            if (_slowWork.Size() < MaxWaitingSlowWork) {
-                _slowWork.Add(std::move(job));
+            const std::string source = job.Source;
+            const std::string owner = job.Outcome.SlowWorkOwner;
+            std::optional<Job> refused = _slowWork.Add(source, owner, std::move(job));
+            if (!refused) {
                 return;
             }
+            job = std::move(*refused);
             job.Outcome = Refused(ErrorCode::ServerBusy, "The server is busy. Try again.");
         }
         std::exchange(job.OnReply, nullptr)(std::move(job.Outcome.Reply));
@@ -173,13 +181,14 @@ private:
     }
 
     void ServeSlowWork() {
-        for (auto jobs = _slowWork.Take(1); !jobs.empty(); jobs = _slowWork.Take(1)) {
-            Job& job = jobs.front();
+        for (auto taken = _slowWork.Take(); taken; taken = _slowWork.Take()) {
+            Job& job = taken->Work;
             try {
                 job.Next = job.Outcome.SlowWork();
             } catch (const std::exception& error) {
                 job.Next = [failure = Failed(error)](Context&) { return failure; };
             }
+            _slowWork.Finish(*taken);
             _steps.Add(std::move(job));
         }
     }
@@ -190,9 +199,10 @@ private:
     const RequestHandler _handler;
     Store _store;
     std::mutex _storeMutex;
+    Guards _guards;
 
     WorkQueue<Job> _steps;
-    WorkQueue<Job> _slowWork;
+    FairShareQueue<Job> _slowWork{SlowWorkShares};
     std::mutex _mutex;
     std::condition_variable _becameIdle;
     int _unanswered = 0;

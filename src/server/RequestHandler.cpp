@@ -25,6 +25,7 @@ RequestHandler::RequestHandler() {
 
 Outcome RequestHandler::Handle(Context& context, const WireRequest& request) const {
     const std::string_view path = request.Path;
+    context.Source = request.Source;
     if (request.Method == HttpMethod::Post && path.starts_with(ApiPath)) {
         return HandleApi(context, path.substr(ApiPath.size()), request);
     }

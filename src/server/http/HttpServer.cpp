@@ -60,11 +60,19 @@ std::string TicketOf(std::string_view authorization) {
     return isBearer ? std::string(authorization.substr(scheme.size())) : std::string();
 }
 
+/// The address that a peer's requests come from, by which throttles and fair shares count them.
+std::string SourceOf(const Socket& socket) {
+    beast::error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    return error ? std::string() : peer.address().to_string();
+}
+
 /// One peer, whose requests are read and answered in turn. It lives as long as an operation holds it.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Socket socket, Backend& backend, std::atomic<int>& unanswered)
-        : _socket(std::move(socket)), _watchdog(_socket.get_executor()), _backend(backend), _unanswered(unanswered) {}
+        : _socket(std::move(socket)), _source(SourceOf(_socket)), _watchdog(_socket.get_executor()), _backend(backend),
+          _unanswered(unanswered) {}
 
     void Start() {
         asio::post(_socket.get_executor(), [self = shared_from_this()] {
@@ -161,7 +169,8 @@ private:
         WireRequest wire{.Method = *method,
                          .Path = std::string(target.substr(0, target.find('?'))),
                          .Ticket = TicketOf(request[http::field::authorization]),
-                         .Body = std::move(request.body())};
+                         .Body = std::move(request.body()),
+                         .Source = _source};
         // Posted, so that the requests that arrived together with this one are counted first.
         asio::post(_socket.get_executor(),
                    beast::bind_front_handler(&Connection::Forward, shared_from_this(), std::move(wire)));
@@ -223,6 +232,7 @@ private:
     }
 
     Socket _socket;
+    const std::string _source;
     Timer _watchdog;
     Clock::time_point _deadline;
     Backend& _backend;
