@@ -89,7 +89,7 @@ public:
 
 private:
     Job Admit(WireRequest request, ReplyHandler onReply) {
-        std::string source = request.Source;
+        std::string source = NetworkOf(request.Source);
         Step first = [this, request = std::move(request)](Context& context) {
             return _handler.Handle(context, request);
         };

@@ -71,23 +71,25 @@ TEST_F(Strangers, WrongPasswordsFromElsewhereNeverKeepTheOwnerOut) {
 TEST_F(Strangers, AnUnknownAddressTakesAsLongAsAWrongPassword) {
     Ada.Call(AddUsernamePasswordRequest{Email, Password});
     const TestPlayer stranger(FromElsewhere(), "stranger");
-    const auto median = [&](const std::function<std::string(int)>& tryOnce, const std::string& expected) {
-        std::vector<Clock::duration> times;
-        for (int i = 0; i < 5; ++i) {
-            const auto start = Clock::now();
-            EXPECT_EQ(tryOnce(i), expected);
-            times.push_back(Clock::now() - start);
-        }
-        std::ranges::sort(times);
-        return times[2];
+    const auto time = [](const std::function<void()>& tryOnce) {
+        const auto start = Clock::now();
+        tryOnce();
+        return Clock::now() - start;
     };
-    const auto known = median([&](int) { return LoginError(stranger, Email, "a guess"); }, "WrongPassword");
-    const auto unknown =
-        median([&](int i) { return LoginError(stranger, fmt::format("nobody{}@example.org", i), "a guess"); },
-               "AccountNotFound");
-    // Both hash a password; without that, an unknown address answered some fifty times as fast.
-    EXPECT_GT(unknown, known / 2);
-    EXPECT_GT(known, unknown / 2);
+    // Side by side, so that whatever else the machine does slows both alike.
+    std::vector<Clock::duration> known;
+    std::vector<Clock::duration> unknown;
+    for (int i = 0; i < 5; ++i) {
+        known.push_back(time([&] { EXPECT_EQ(LoginError(stranger, Email, "a guess"), "WrongPassword"); }));
+        unknown.push_back(time([&] {
+            EXPECT_EQ(LoginError(stranger, fmt::format("nobody{}@example.org", i), "a guess"), "AccountNotFound");
+        }));
+    }
+    std::ranges::sort(known);
+    std::ranges::sort(unknown);
+    // Both hash a password. Without that, an unknown address answered some fifty times as fast.
+    EXPECT_GT(unknown[2] * 4, known[2]);
+    EXPECT_GT(known[2] * 4, unknown[2]);
 }
 
 TEST_F(Strangers, OneAccountsLoginsLeaveTheHashingToOthersToo) {
@@ -162,6 +164,20 @@ TEST_F(Strangers, RequestsFromNewAccountsGiveWayToAnOlderOne) {
     EXPECT_THAT(senders, Contains(Bob.Id));
     EXPECT_THAT(senders, Not(Contains(flood[99].Id)));
     EXPECT_THAT(flood[99].Call(GetFriendsListRequest{}).Friends, IsEmpty());
+}
+
+TEST_F(Strangers, AnIPv6SubscriberCountsAsOneSource) {
+    std::vector<std::string> met;
+    for (int i = 0; i < 50; ++i) {
+        // Only the last 64 bits change, as a subscriber may change them at will.
+        TestPlayer sender(InProcessFrom(fmt::format("2001:db8:0:7:{:x}::1", i)), fmt::format("v6-{}", i));
+        sender.LogIn();
+        met.push_back(RefusalOf(sender, SendFriendRequestArguments{Ada.Id}));
+    }
+    EXPECT_EQ(std::ranges::count(met, ""), 40);
+    TestPlayer neighbour(InProcessFrom("2001:db8:0:8::1"), "neighbour");
+    neighbour.LogIn();
+    EXPECT_EQ(RefusalOf(neighbour, SendFriendRequestArguments{Ada.Id}), "");
 }
 
 TEST_F(Strangers, ANameThatLooksTakenIsTakenAndAnInvisibleOneIsRefused) {

@@ -120,12 +120,13 @@ constexpr std::string_view TooManyTries = "Too many wrong passwords. Wait a minu
 Outcome LoginWithEmailAddress(Context& context, const LoginWithEmailAddressRequest& request) {
     const Identity email = Identity::OfEmail(request.Email);
     LoginThrottle& throttle = context.Guards.Logins;
-    Require(throttle.MayTry(context.Source, email.Subject, context.Now), TooManyTries, ErrorCode::TooManyAttempts);
+    std::string source = NetworkOf(context.Source);
+    Require(throttle.MayTry(source, email.Subject, context.Now), TooManyTries, ErrorCode::TooManyAttempts);
     // An address that nobody has is checked against a decoy, so that its answer takes as long as a wrong password's.
     const std::optional<PlayerKey> player = context.Store.Credentials.FindOwner(email.Kind, email.Subject);
     std::optional<std::string> hash = player ? context.Store.Credentials.FindPassword(*player) : std::nullopt;
 
-    auto check = [&throttle, source = context.Source, now = context.Now, address = email.Subject, player, request,
+    auto check = [&throttle, source = std::move(source), now = context.Now, address = email.Subject, player, request,
                   hash = std::move(hash)]() -> Step {
         // Counted here rather than when the request came, so that guesses sent side by side are each counted
         // before the next is checked.

@@ -40,10 +40,10 @@ void TakeFriendRequestAllowance(Context& context) {
     RateLimiter& bySender = context.Guards.FriendRequestsBySender;
     RateLimiter& bySource = context.Guards.FriendRequestsBySource;
     const std::string sender = fmt::format("{}", static_cast<std::int64_t>(context.Caller));
-    Require(bySender.Allows(sender, context.Now) && bySource.Allows(context.Source, context.Now),
-            "TooManyFriendRequests");
+    const std::string source = NetworkOf(context.Source);
+    Require(bySender.Allows(sender, context.Now) && bySource.Allows(source, context.Now), "TooManyFriendRequests");
     bySender.Take(sender, context.Now);
-    bySource.Take(context.Source, context.Now);
+    bySource.Take(source, context.Now);
 }
 
 GetFriendsListResult GetFriendsList(Context& context, const GetFriendsListRequest& request) {
