@@ -37,6 +37,8 @@ struct WireRequest {
     std::string Body;
     /// Where the request comes from, as the HTTP server tells it; empty within the process.
     std::string Source;
+    /// A file that holds the body in place of `Body`: the HTTP server writes uploads there as they arrive.
+    std::string BodyFile;
 };
 
 /// What travels back.
