@@ -101,8 +101,8 @@ public:
     std::optional<WireReply> Screen(const WireRequest& head, std::uint64_t bodyBytes, std::uint64_t arriving) {
         const std::scoped_lock lock(_screenMutex);
         try {
-            Context context{_screenStore, _catalogue, _catalogue.Tables, _options, _addresses, _guards,
-                            _options.Clock->Now()};
+            Context context{_screenStore, _catalogue, _catalogue.Tables,    _options,
+                            _addresses,   _guards,    _options.Clock->Now()};
             if (_handler.Screen(context, head, bodyBytes, arriving)) {
                 std::string ticket = Secrets::Digest(head.Ticket);
                 const Timestamp now = context.Now.UnixMilliseconds();
