@@ -101,8 +101,7 @@ public:
     std::optional<WireReply> Screen(const WireRequest& head, std::uint64_t bodyBytes, std::uint64_t arriving) {
         const std::scoped_lock lock(_screenMutex);
         try {
-            Context context{_screenStore, _catalogue, _catalogue.Tables,    _options,
-                            _addresses,   _guards,    _options.Clock->Now()};
+            Context context = MakeContext(_screenStore);
             if (_handler.Screen(context, head, bodyBytes, arriving)) {
                 std::string ticket = Secrets::Digest(head.Ticket);
                 const Timestamp now = context.Now.UnixMilliseconds();
@@ -137,12 +136,12 @@ private:
         return {.Next = std::move(first), .OnReply = std::move(onReply), .Source = std::move(source)};
     }
 
-    Context MakeContext() {
-        return {_store, _catalogue, _catalogue.Tables, _options, _addresses, _guards, _options.Clock->Now()};
+    Context MakeContext(Store& store) {
+        return {store, _catalogue, _catalogue.Tables, _options, _addresses, _guards, _options.Clock->Now()};
     }
 
     void Populate() {
-        Context context = MakeContext();
+        Context context = MakeContext(_store);
         _store.Database.Begin();
         const bool isNewDatabase = !_store.Arena.SeasonEnd();
         if (isNewDatabase && _options.HouseOpponents) {
@@ -168,7 +167,7 @@ private:
     void RunInOneTransaction(std::vector<Job>& jobs) {
         const std::scoped_lock lock(_storeMutex);
         try {
-            Context context = MakeContext();
+            Context context = MakeContext(_store);
             _store.Database.Begin();
             TurnSeasonIfDue(context);
             for (Job& job : jobs) {
