@@ -74,8 +74,14 @@ TEST_F(ProfileAndSettings, AFailedDeletionIsReportedAndTheGameGoesOn) {
     EXPECT_EQ(PrefsManager::GetLanguage(), "");
 }
 
-TEST_F(ProfileAndSettings, ADeletionDropsWhatWaitsBehindItAndItsNoticeQuits) {
+/// Whether the session has run out before the deletion.
+class Deletion : public ProfileAndSettings, public testing::WithParamInterface<bool> {};
+
+TEST_P(Deletion, DropsWhatWaitsBehindItAndItsNoticeQuits) {
     Play("tap Settings\n tap DeleteAccount");
+    if (GetParam()) {
+        Game().AdvanceClock(86400 + 60);
+    }
     // The first call is under way when the deletion is sent, and the second is sent after the account has gone.
     Backend().Slow(1.0f);
     Client().UpdatePlayerStatistics(StatisticsClass::Victories, 5);
@@ -90,6 +96,9 @@ TEST_F(ProfileAndSettings, ADeletionDropsWhatWaitsBehindItAndItsNoticeQuits) {
     EXPECT_FALSE(Game().HasQuit());
     Play("tap InfoBox/Ok\n wait-quit");
 }
+
+INSTANTIATE_TEST_SUITE_P(Sessions, Deletion, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Expired" : "Running"; });
 
 TEST_F(ProfileAndSettings, AnOfflinePlayerIsOfferedNothingThatNeedsAnAccount) {
     PlayfabManagerOffline::TakeOver();

@@ -80,7 +80,7 @@ Engine::Task<std::optional<Protocol::WireReply>> BackendCall::Exchange(Protocol:
     }
     Protocol::WireReply reply = co_await Transmit(request);
     // A ticket refused while the account is being deleted is answered by the deletion.
-    while (_client && _client->IsDeletingAccount() && RefusesTicket(reply)) {
+    while (!DeletesAccount && _client && _client->IsDeletingAccount() && RefusesTicket(reply)) {
         co_await Engine::NextFrame();
     }
     if (!_client || IsOrphaned()) {

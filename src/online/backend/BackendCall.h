@@ -101,6 +101,8 @@ public:
 
     /// Written to the log ahead of a script error.
     std::string Subject;
+    /// Marks the deletion of the account, which other calls wait for when their ticket is refused.
+    bool DeletesAccount = false;
 
 private:
     /// What the function returned.

@@ -276,6 +276,7 @@ Engine::Task<> PlayfabManager::DeletePlayer() {
     Engine::Service<Platform::CredentialStore>().Clear();
     const DeletionClaim deletion(*this);
     BackendCall call(*this);
+    call.DeletesAccount = true;
     if (co_await call.Execute(DeleteThisPlayerArguments())) {
         EndDeletedSession();
         Base::Log::Info("Deleted Successfully");
@@ -288,6 +289,7 @@ Engine::Task<> PlayfabManager::DeleteMasterPlayer(Action onActionCompleted) {
     DeletePlayerData_MongoDB(Records().PlayerDataPublic->PlayfabID);
     const DeletionClaim deletion(*this);
     BackendCall call(*this);
+    call.DeletesAccount = true;
     if (const auto result = co_await call.Execute(DeleteMasterPlayerArguments())) {
         EndDeletedSession();
         Notify(onActionCompleted);
