@@ -43,6 +43,11 @@ const char* BattleHandOver() {
     return Data().BattlePlayerData && Data().EnemyData ? nullptr : "both sides";
 }
 
+/// The challenge scenes begin with the research, which makes the challenge's player from it.
+const char* ChallengeTermsHandOver() {
+    return Data().ChallengeData ? nullptr : "a challenge";
+}
+
 const char* ChallengeHandOver() {
     const auto& player = Data().ChallengePlayerData;
     return player && player->PlayerDataPublic ? nullptr : "the challenge's player";
@@ -109,7 +114,7 @@ void RegisterScenes(Engine::Scenes& scenes) {
               ChallengeSlotHandOver);
     AddScreen(scenes, SceneNames::Research, ResearchTreeManager::BuildScene, AddResearchHints);
     AddScreen(scenes, SceneNames::ResearchChallenge, ResearchTreeChallengeManager::BuildScene, nullptr,
-              ChallengeHandOver);
+              ChallengeTermsHandOver);
     AddScreen(scenes, SceneNames::ShipEdit, ShipBuildManager::BuildScene, AddShipEditorHints);
     AddScreen(scenes, SceneNames::Shop, ShopSceneManager::BuildScene);
     AddScreen(scenes, SceneNames::ShipEditChallenge, ShipBuildChallengeManager::BuildScene, nullptr,
