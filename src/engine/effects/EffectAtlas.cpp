@@ -42,7 +42,7 @@ float OutsideOf(Vector2 point, std::array<Vector2, 3> corners) {
     const Vector2 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
     float outside = -1;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vector2 from = corners[i];
+        const Vector2& from = corners[i];
         const Vector2 edge = corners[(i + 1) % corners.size()] - from;
         Vector2 normal = glm::normalize(Vector2(edge.y, -edge.x));
         normal *= glm::dot(normal, from - middle) < 0 ? -1.0f : 1.0f;
