@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "ships/Field.h"
 #include "ships/ShipAssets.h"
+#include "ships/components/FighterBayComponent.h"
 #include "ships/components/ShipComponent.h"
 #include "ships/models/HullShape.h"
 #include "ships/models/ShipDriveEffects.h"
@@ -181,7 +182,7 @@ TEST_F(ShipAssembly, AShipWithOnlyADriveStillHasFlames) {
 
 TEST_F(ShipAssembly, EachSideWearsAShapeOfItsOwnAndItsColourInTheEnginesGlow) {
     const Ship& own = Add(0, "Kestrel", {"Rocket Thruster"});
-    Ship& enemy = Add(1, "Kestrel", {"Rocket Thruster"}, {0, 0, 10});
+    Ship& enemy = Add(1, "Halberd", {"Rocket Thruster", "Gunship Bay"}, {0, 0, 10});
     const auto mark = [](const Ship& ship) -> const Engine::SpriteRenderer& {
         const Engine::Object* object = ship.ShipModel->GetObject().FindDescendant("SideMark");
         EXPECT_TRUE(object != nullptr && object->IsActive());
@@ -204,6 +205,13 @@ TEST_F(ShipAssembly, EachSideWearsAShapeOfItsOwnAndItsColourInTheEnginesGlow) {
         }
         EXPECT_GT(glows, 0);
     }
+
+    Arena().Begin();
+    enemy.ComponentsOf<FighterBayComponent>().front()->Use();
+    Game().Wait(0.5f);
+    const auto fighter = std::ranges::find_if(Arena().AllShips, &ShipRoster::Entry::IsFighter);
+    ASSERT_NE(fighter, Arena().AllShips.end());
+    EXPECT_EQ(mark(*fighter->Ship).Paint.Shape, mark(enemy).Paint.Shape);
 
     enemy.DestroyShip();
     EXPECT_FALSE(enemy.ShipModel->GetObject().FindDescendant("SideMark")->IsActiveSelf());
