@@ -27,6 +27,7 @@ endif()
 option(QUORVEX_THREAD_SANITIZE "Check for data races at run time" OFF)
 if(QUORVEX_THREAD_SANITIZE)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_compile_definitions(QUORVEX_THREAD_SANITIZE)
     add_link_options(-fsanitize=thread)
 endif()
 
