@@ -118,8 +118,8 @@ TEST_F(Arena, ANewPlayerMeetsHouseOpponentsNearItsOwnLevel) {
     ada.Edit([](PlayerData& player) { player.BattleEnergy = 30; });
     for (const LeaderboardEntry& entry : band) {
         if (entry.PlayFabId != ada.Id) {
-            const auto opponent = Base::FromJsonText<PlayerDataPublic>(
-                ada.Run(InitializeArenaBattleArguments{entry.PlayFabId}).data);
+            const auto opponent =
+                Base::FromJsonText<PlayerDataPublic>(ada.Run(InitializeArenaBattleArguments{entry.PlayFabId}).data);
             EXPECT_LE(opponent->Level, HighestNearLevel) << entry.DisplayName;
         }
     }

@@ -420,8 +420,8 @@ void MeasureRefits(Simulator& game, Report& report, int runs, int battlesEach, P
     constexpr std::array Fitters{Fitter{Fitting::Once, "auto-equips once"},
                                  Fitter{Fitting::AutoEquip, "auto-equips before each battle"},
                                  Fitter{Fitting::Aimed, "aims at the weakest defence before each battle"}};
-    report.Heading(fmt::format("Players who differ only in fitting, {} runs of {} progress battles each", runs,
-                               battlesEach));
+    report.Heading(
+        fmt::format("Players who differ only in fitting, {} runs of {} progress battles each", runs, battlesEach));
     std::array<Campaigns, Fitters.size()> campaigns;
     for (int run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < Fitters.size(); ++i) {
@@ -434,7 +434,8 @@ void MeasureRefits(Simulator& game, Report& report, int runs, int battlesEach, P
         report.Note(fmt::format("{}, won", Fitters[i].Name), campaigns[i].Wins.Text());
         report.Note(fmt::format("  from battle {} on", FirstRefitBattle), campaigns[i].WinsFromRefitBattle.Text());
     }
-    const double gain = campaigns.back().WinsFromRefitBattle.Percent() - campaigns.front().WinsFromRefitBattle.Percent();
+    const double gain =
+        campaigns.back().WinsFromRefitBattle.Percent() - campaigns.front().WinsFromRefitBattle.Percent();
     report.Judge(fmt::format("aiming over fitting once, from battle {} on", FirstRefitBattle),
                  fmt::format("{:+.1f} points", gain), fmt::format("at least {} points", LeastRefitGainPoints),
                  gain >= LeastRefitGainPoints);
