@@ -60,7 +60,7 @@ Engine::Routine Ship::Coroutine_ReplayHealth() {
             ApplySample(_healthData->c[next++]);
         }
         time = BattleReplayRecorder::Current().GameTime;
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
 }
 

@@ -35,7 +35,7 @@ TEST_F(Steering, LargerShipsMoveAndTurnMoreSlowly) {
     for (const Case& test : {Case{1, 1, 10, 8}, {2, 1, 5, 2}, {4, 1, 2.5f, 0.5f}, {2, 0.5f, 2.5f, 1}}) {
         ship.ShipData->SizeClass = test.SizeClass;
         GameDataManager::Instance->ShipSpeedFactor = test.Factor;
-        Game().Step();
+        Game().Step(2); // worked out in physics steps, which not every frame has
         EXPECT_EQ(ship.ShipAgent->MoveSpeedCalculated, test.Move);
         EXPECT_EQ(ship.ShipAgent->TurnSpeedCalculated, test.Turn);
     }

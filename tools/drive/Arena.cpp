@@ -48,9 +48,9 @@ void Arena::OnCreate() {
     Sides = {std::make_shared<PlayerDataPublic>(), std::make_shared<PlayerDataPublic>()};
 }
 
-void Arena::OnFrame() {
+void Arena::OnPhysicsStep() {
     if (const auto& record = PersistentData::Instance->BattleReplayRecorder; record && _begun && !IsGameOver) {
-        record->GameTime += Engine::Time::Delta();
+        record->GameTime += Engine::Time::PhysicsDelta;
     }
 }
 

@@ -166,7 +166,7 @@ bool BattleSceneManager::AreShipsInitialized() const {
 Engine::Routine BattleSceneManager::Coroutine_WaitForShipInit() {
     CanvasBattleScene::Instance->BattleButton->SetActive(false);
     while (!AreShipsInitialized()) {
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
     LoadingScreen::Instance->Close();
     for (const auto& ship : LivingShips()) {

@@ -20,6 +20,11 @@ void StepSmoothing::OnDisable() {
     _from.reset();
 }
 
+void StepSmoothing::Cut() {
+    Restore();
+    _from.reset();
+}
+
 void StepSmoothing::BeginStep() {
     for (StepSmoothing* smoothing : *live) {
         smoothing->Restore();
@@ -51,7 +56,7 @@ void StepSmoothing::Restore() {
     if (const Pose present = Present(); present != *_shown) {
         const Quaternion turn = present.Rotation * glm::conjugate(_shown->Rotation);
         for (Pose* pose : {&*_from, &_to}) {
-            *pose = {pose->Position + (present.Position - _shown->Position), turn * pose->Rotation};
+            *pose = {pose->Position + (present.Position - _shown->Position), glm::normalize(turn * pose->Rotation)};
         }
     }
     Place(_to);
@@ -63,8 +68,7 @@ StepSmoothing::Pose StepSmoothing::Present() const {
 }
 
 void StepSmoothing::Place(const Pose& pose) {
-    GetTransform().SetLocalPosition(pose.Position);
-    GetTransform().SetLocalRotation(pose.Rotation);
+    GetTransform().RestoreLocalPose(pose.Position, pose.Rotation);
 }
 
 } // namespace Engine

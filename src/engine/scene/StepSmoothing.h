@@ -11,6 +11,10 @@ namespace Engine {
 /// part of the way through the last one, so it is seen to move evenly, at most one step late; the steps themselves
 /// find it where they left it. What moves it outside a step takes effect at once and in full.
 class StepSmoothing : public Component {
+public:
+    /// Its last move within this step was a jump: it is shown where it now stands, not on its way there.
+    void Cut();
+
 private:
     friend class World;
 

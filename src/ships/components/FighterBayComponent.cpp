@@ -53,12 +53,14 @@ void FighterBayComponent::Use() {
         return;
     }
     ShipComponent::Use();
-    const auto launch = [this] {
-        for (int i = 0; i < ShipCount; ++i) {
-            LaunchFighter();
-        }
-    };
-    PersonalUtility::DelayByFrames(launch, 1, *this);
+    StartRoutine(Coroutine_Launch());
+}
+
+Engine::Routine FighterBayComponent::Coroutine_Launch() {
+    co_await Engine::PhysicsStep();
+    for (int i = 0; i < ShipCount; ++i) {
+        LaunchFighter();
+    }
 }
 
 void FighterBayComponent::LaunchFighter() {
@@ -69,7 +71,14 @@ void FighterBayComponent::LaunchFighter() {
     }
     const GameDataManager& catalogue = *GameDataManager::Instance;
     const std::shared_ptr<ShipData> data = TinyShipData->Data.GetCopy();
-    data->Fields.at(0).SetAssignedComponentData(catalogue.FindComponent(WeaponToEquip));
+    const ShipComponentData* weapon = catalogue.FindComponent(WeaponToEquip);
+    data->Fields.at(0).SetAssignedComponentData(weapon);
+    // Made at once, so that the fighter is assembled within this step and joins the fight in the same step at any
+    // frame rate.
+    Engine::Assets::Get().LoadNow(Engine::AssetReference<Engine::Template<ShipModel>>(data->Model));
+    if (weapon != nullptr) {
+        Engine::Assets::Get().LoadNow(Engine::AssetReference<Engine::Template<ShipComponent>>(weapon->ComponentPrefab));
+    }
 
     Ship& fighter = prefab->Instantiate(GetTransform().Position(), Engine::LookRotation(GetTransform().Forward()));
     fighter.AssignShipData(
