@@ -63,6 +63,11 @@ struct Campaigns {
     /// Runs that won all of their first battles.
     Tally FirstBattlesWon;
     Tally WinsFromRefitBattle;
+    /// The coins that each battle paid.
+    std::vector<int> VictoryPay;
+    std::vector<int> DefeatPay;
+    /// Defeats before which the player was short of coins for the next purchase.
+    Tally DefeatsWhileShort;
     // One entry for each run.
     std::vector<int> LongestLosingRuns;
     std::vector<int> LastLevels;
@@ -150,6 +155,10 @@ void PlayCampaign(Simulator& game, const Report& report, int battles, const Play
         const int coins = Records().PlayerData.Coins;
         const std::string match = DescribeMatch(opponent);
         const Outcome outcome = game.Fight(Records().PlayerDataPublic, opponent.Side);
+        (outcome.Won ? campaigns.VictoryPay : campaigns.DefeatPay).push_back(Records().PlayerData.Coins - coins);
+        if (!outcome.Won) {
+            campaigns.DefeatsWhileShort.Count(shopping.CoinsWanted && coins < *shopping.CoinsWanted);
+        }
         report.Detail(
             fmt::format("{:3} {} {:3.0f} s, {}", number, outcome.Won ? "won " : "lost", outcome.Seconds, match));
 
@@ -207,7 +216,7 @@ Number Median(std::vector<Number> values) {
 /// A row for each player level: the first battle at it (earliest, median and latest), the battles fought at it and
 /// the share won, the longest losing run, the median coins in hand and wanted, the battles before which nothing was
 /// left to buy, and the most in a row before which something was but nothing was bought.
-void ReportLevels(const Report& report, const Campaigns& campaigns) {
+void ReportLevels(Report& report, const Campaigns& campaigns) {
     constexpr std::string_view Row = "  {:>5} {:>5} {:>13} {:>7} {:>20} {:>7} {:>8} {:>8} {:>8} {:>8}";
     report.Heading(fmt::format(Row, "level", "runs", "first battle", "battles", "won", "losing", "coins", "wanted",
                                "nothing", "unbought"));
@@ -220,6 +229,13 @@ void ReportLevels(const Report& report, const Campaigns& campaigns) {
                                    Median(figures.Coins), wanted, figures.NothingWanted,
                                    figures.LongestWithoutPurchase));
     }
+    int levelsWithPurchases = 0;
+    for (const auto& [level, figures] : campaigns.Levels) {
+        levelsWithPurchases += figures.NothingWanted * 2 < figures.Wins.Total ? 1 : 0;
+    }
+    report.Judge("levels with something to buy in most battles",
+                 fmt::format("{} of {}", levelsWithPurchases, campaigns.Levels.size()), "all",
+                 levelsWithPurchases == std::ssize(campaigns.Levels));
 }
 
 void JudgeCampaigns(Report& report, Campaigns campaigns) {
@@ -246,6 +262,12 @@ void JudgeCampaigns(Report& report, Campaigns campaigns) {
         report.Judge(fmt::format("runs at level {} by battle {}", LevelMarks[i].Level, LevelMarks[i].ByBattle),
                      inTime.Text(), "all", inTime.Hits == inTime.Total);
     }
+    const int victoryPay = Median(campaigns.VictoryPay);
+    const int defeatPay = Median(campaigns.DefeatPay);
+    report.Judge("coins paid for a defeat and a victory (median)", fmt::format("{} and {}", defeatPay, victoryPay),
+                 "less for a defeat", campaigns.DefeatPay.empty() || defeatPay < victoryPay);
+    report.Judge("defeats while short of the next purchase", campaigns.DefeatsWhileShort.Text(), "most",
+                 campaigns.DefeatsWhileShort.Total == 0 || campaigns.DefeatsWhileShort.Percent() > MajorityPercent);
     const auto [lowest, highest] = std::ranges::minmax(campaigns.LastLevels);
     report.Note("level at the end", fmt::format("{} to {}", lowest, highest));
     report.JudgeLengths(std::move(campaigns.Battles));
