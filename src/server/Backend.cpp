@@ -3,7 +3,10 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "server/RequestHandler.h"
+#include "server/TicketCache.h"
 #include "server/WorkQueue.h"
+#include "server/accounts/Accounts.h"
+#include "server/accounts/Secrets.h"
 #include "server/arena/HouseOpponents.h"
 #include "server/arena/Seasons.h"
 #include "server/files/FileAddresses.h"
@@ -43,7 +46,19 @@ Outcome Refused(ErrorCode code, std::string message) {
 
 Outcome Failed(const std::exception& error) {
     Base::Log::Error("The backend failed: {}", error.what());
+    if (const auto* failure = dynamic_cast<const DatabaseError*>(&error); failure && failure->IsFull()) {
+        return Refused(ErrorCode::ServerStorageFull, "The server's disk is full. Try again later.");
+    }
     return Refused(ErrorCode::InternalError, "The server could not complete the request.");
+}
+
+/// Leftovers of uploads that were under way when the server last stopped are dropped.
+std::filesystem::path PrepareUploadFolder(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path folder = dataFolder / "uploads";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
 }
 
 } // namespace
@@ -51,7 +66,8 @@ Outcome Failed(const std::exception& error) {
 class Backend::Worker {
 public:
     explicit Worker(BackendOptions options)
-        : _options(std::move(options)), _catalogue(LoadCatalogue(_options.ContentFolder)), _store(_options.DataFolder) {
+        : _options(std::move(options)), _catalogue(LoadCatalogue(_options.ContentFolder)), _store(_options.DataFolder),
+          _screenStore(_options.DataFolder), _uploadFolder(PrepareUploadFolder(_options.DataFolder)) {
         if (!_options.Clock) {
             _options.Clock = std::make_shared<Base::SystemClock>();
         }
@@ -77,6 +93,28 @@ public:
         jobs.push_back(Admit(std::move(request), std::move(onReply)));
         Serve(jobs);
     }
+
+    std::optional<WireReply> Screen(const WireRequest& head, std::uint64_t bodyBytes, std::uint64_t arriving) {
+        const std::scoped_lock lock(_screenMutex);
+        try {
+            Context context{_screenStore, _catalogue, _catalogue.Tables, _options, _addresses, _options.Clock->Now()};
+            if (_handler.Screen(context, head, bodyBytes, arriving)) {
+                std::string ticket = Secrets::Digest(head.Ticket);
+                const Timestamp now = context.Now.UnixMilliseconds();
+                if (!_goodTickets.Holds(ticket, now)) {
+                    Authenticate(context, head.Ticket);
+                    _goodTickets.Add(std::move(ticket), now);
+                }
+            }
+        } catch (const Refusal& refusal) {
+            return ErrorReply(refusal.Code, refusal.what());
+        } catch (const std::exception&) {
+            // The request goes on, and meets the same trouble where it is handled in full.
+        }
+        return std::nullopt;
+    }
+
+    const std::filesystem::path& UploadFolder() const { return _uploadFolder; }
 
     void WaitUntilIdle() {
         std::unique_lock lock(_mutex);
@@ -190,6 +228,11 @@ private:
     const RequestHandler _handler;
     Store _store;
     std::mutex _storeMutex;
+    /// A connection of its own, which reads beside the backend's thread.
+    Store _screenStore;
+    TicketCache _goodTickets;
+    std::mutex _screenMutex;
+    const std::filesystem::path _uploadFolder;
 
     WorkQueue<Job> _steps;
     WorkQueue<Job> _slowWork;
@@ -217,6 +260,14 @@ WireReply Backend::Handle(WireRequest request) {
     std::future<WireReply> future = promise->get_future();
     Submit(std::move(request), [promise](WireReply reply) { promise->set_value(std::move(reply)); });
     return future.get();
+}
+
+std::optional<WireReply> Backend::Screen(const WireRequest& head, std::uint64_t bodyBytes, std::uint64_t arriving) {
+    return _worker->Screen(head, bodyBytes, arriving);
+}
+
+const std::filesystem::path& Backend::UploadFolder() const {
+    return _worker->UploadFolder();
 }
 
 void Backend::WaitUntilIdle() {

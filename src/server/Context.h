@@ -24,6 +24,8 @@ struct Context {
     PlayerKey Caller{};
     /// The hash of that ticket.
     std::string CallerTicket{};
+    /// Where the request came from: a client's address over HTTP, empty within the process.
+    std::string Source{};
 };
 
 struct Outcome;
