@@ -11,11 +11,16 @@ PerRun<std::vector<StepSmoothing*>> live;
 } // namespace
 
 void StepSmoothing::OnEnable() {
+    _liveIndex = live->size();
     live->push_back(this);
 }
 
 void StepSmoothing::OnDisable() {
-    std::erase(*live, this);
+    // Projectiles come and go all the time, so the list is not searched; its order does not matter.
+    std::vector<StepSmoothing*>& all = *live;
+    all[_liveIndex] = all.back();
+    all[_liveIndex]->_liveIndex = _liveIndex;
+    all.pop_back();
     Restore();
     _from.reset();
 }
@@ -26,6 +31,17 @@ void StepSmoothing::Cut() {
 }
 
 void StepSmoothing::BeginStep() {
+    if (_drawers <= 0) {
+        // What was noted while smoothing is stale once it resumes.
+        if (std::exchange(_smoothing, false)) {
+            for (StepSmoothing* smoothing : *live) {
+                smoothing->Restore();
+                smoothing->_from.reset();
+            }
+        }
+        return;
+    }
+    _smoothing = true;
     for (StepSmoothing* smoothing : *live) {
         smoothing->Restore();
         smoothing->_from = smoothing->Present();
@@ -33,6 +49,9 @@ void StepSmoothing::BeginStep() {
 }
 
 void StepSmoothing::ShowAll(float share) {
+    if (!_smoothing) {
+        return;
+    }
     for (StepSmoothing* smoothing : *live) {
         smoothing->Show(share);
     }
@@ -45,7 +64,10 @@ void StepSmoothing::Show(float share) {
         _from.reset();
         return;
     }
-    Place({Lerp(_from->Position, _to.Position, share), Slerp(_from->Rotation, _to.Rotation, share)});
+    // A step turns a little, for which a blend is as good as an arc and much cheaper; most projectiles fly straight on
+    // and need none.
+    Place({Lerp(_from->Position, _to.Position, share),
+           _from->Rotation == _to.Rotation ? _to.Rotation : Lerp(_from->Rotation, _to.Rotation, share)});
     _shown = Present();
 }
 
