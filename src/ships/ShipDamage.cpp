@@ -153,6 +153,7 @@ bool Ship::MarkDestroyed() {
 
 void Ship::DestroyShip() {
     if (MarkDestroyed() && ShipModel) {
+        ShipModel->MarkSide(SideMark::None);
         StartRoutine(Coroutine_BreakApart());
     }
 }

@@ -11,7 +11,7 @@ namespace Quorvex {
 namespace {
 
 /// It takes nothing from the bay itself, which may be gone by the time that a fighter is assembled.
-void SendIntoBattle(Ship& fighter, const ShipComponentData& bay, Engine::Color side) {
+void SendIntoBattle(Ship& fighter, const ShipComponentData& bay, Engine::Color side, SideMark mark) {
     constexpr float FighterSpeed = 5;
     fighter.Health = fighter.StartHealth = bay.GetStat(Stats::Health);
     fighter.Evasion = fighter.StartEvasion = bay.GetStat(Stats::Evasion);
@@ -21,6 +21,7 @@ void SendIntoBattle(Ship& fighter, const ShipComponentData& bay, Engine::Color s
     fighter.AutoBattle = true;
     fighter.ShipAgent->MoveSpeed = fighter.ShipAgent->TurnSpeed = FighterSpeed;
     fighter.SetOutlineColor(side);
+    fighter.ShipModel->MarkSide(mark);
     fighter.StartAttacking();
 }
 
@@ -81,9 +82,9 @@ void FighterBayComponent::LaunchFighter() {
     }
 
     Ship& fighter = prefab->Instantiate(GetTransform().Position(), Engine::LookRotation(GetTransform().Forward()));
-    fighter.AssignShipData(
-        data, _ownerShip->Owner(),
-        [&fighter, bay = Data, side = _ownerShip->ShipModel->SideColor()] { SendIntoBattle(fighter, *bay, side); });
+    fighter.AssignShipData(data, _ownerShip->Owner(),
+                           [&fighter, bay = Data, side = _ownerShip->ShipModel->SideColor(),
+                            mark = _ownerShip->ShipModel->Mark()] { SendIntoBattle(fighter, *bay, side, mark); });
 }
 
 } // namespace Quorvex
