@@ -160,6 +160,11 @@ TEST_F(Strangers, BehindATrustedProxyEachClientHasItsOwnShare) {
     EXPECT_THAT(callVia("203.0.113.8, 198.51.100.1, 127.0.0.5"), StartsWith("HTTP/1.1 100"));
     EXPECT_THAT(callVia("198.51.100.1"), StartsWith("HTTP/1.1 503"));
     EXPECT_THAT(callVia("198.51.100.2"), StartsWith("HTTP/1.1 100"));
+    // An IPv6 subscriber has its whole /64, and has one share for it.
+    EXPECT_THAT(callVia("2001:db8:0:7::1"), StartsWith("HTTP/1.1 100"));
+    EXPECT_THAT(callVia("2001:db8:0:7:a::2"), StartsWith("HTTP/1.1 100"));
+    EXPECT_THAT(callVia("2001:db8:0:7:b::3"), StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(callVia("2001:db8:0:8::1"), StartsWith("HTTP/1.1 100"));
 }
 
 TEST_F(Strangers, AnUploadGoesToAPrivateFileAsItArrives) {
@@ -189,6 +194,35 @@ TEST_F(Strangers, AnUploadGoesToAPrivateFileAsItArrives) {
     EXPECT_TRUE(Ada.Send(Download(Ada.Run(GetPlayerFilesArguments{Ada.Id}).Metadata.at("big").DownloadUrl)).Body ==
                 bytes);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(Strangers, FilesThatPeersAreSlowToReadHaveTheirShareOfMemory) {
+    // A quarter is one file of the largest size, more than the connection itself can buffer.
+    Serve({.MaxDownloadBytesInFlight = 4 * MaxFileBytes});
+    ASSERT_EQ(Store("big", MaxFileBytes), "");
+    const std::string get =
+        fmt::format("GET {} HTTP/1.1\r\n\r\n", Ada.Run(GetPlayerFilesArguments{Ada.Id}).Metadata.at("big").DownloadUrl);
+    const auto download = [&](const char* address) {
+        auto connection = std::make_unique<RawConnection>(Port(), address, 5s);
+        connection->Write(get);
+        std::string answer = connection->Read();
+        return std::pair(std::move(connection), std::move(answer));
+    };
+
+    auto [unread, first] = download(Other);
+    EXPECT_THAT(first, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(download(Other).second, AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("ServerBusy")));
+    EXPECT_THAT(download(Near).second, StartsWith("HTTP/1.1 200"));
+
+    // A peer that goes gives its share back.
+    unread.reset();
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    std::string again = download(Other).second;
+    while (!again.starts_with("HTTP/1.1 200") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+        again = download(Other).second;
+    }
+    EXPECT_THAT(again, StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(Strangers, AnAccountsFilesHaveTheirRoomAndUploadsLeaveTheDisksReserve) {
