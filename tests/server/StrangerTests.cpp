@@ -127,6 +127,23 @@ TEST_F(Strangers, OneSourceTakesAQuarterOfTheBodiesInFlightAndNoMore) {
     EXPECT_THAT(callFrom(Other, MaxRequestBytes).second, StartsWith("HTTP/1.1 100"));
 }
 
+TEST_F(Strangers, LoginsWithoutAnAccountCannotTakeTheRoomOfEveryonesCalls) {
+    Serve({.MaxBodyBytesInFlight = 8 * MaxRequestBytes});
+    // From four places, each with its quarter: together as much as all the bodies may take.
+    const std::string login = "POST /api/LoginWithEmailAddress HTTP/1.1\r\nContent-Length: 1048576\r\n"
+                              "Expect: 100-continue\r\n\r\n";
+    std::deque<RawConnection> held;
+    std::vector<std::string> met;
+    for (int i = 0; i < 8; ++i) {
+        const RawConnection& connection = held.emplace_back(Port(), fmt::format("127.0.0.{}", 2 + i % 4).c_str(), 5s);
+        connection.Write(login);
+        met.push_back(connection.Read().substr(0, 12));
+    }
+    EXPECT_THAT(met, Each("HTTP/1.1 413"));
+    EXPECT_EQ(Ada.Run(AddRewardsArguments{.coins = 1}).coinValue, TestPlayer::StartingCoins + 1);
+    TestPlayer(HttpLine(Port()), "newcomer").LogIn();
+}
+
 TEST_F(Strangers, OneSourceHoldsSoManyConnectionsAndATrustedProxyAnyNumber) {
     constexpr int limit = 8;
     Serve({.MaxConnectionsPerSource = limit, .TrustedProxies = {Near}});
