@@ -1,6 +1,11 @@
+#include "data/EncryptionManager.h"
 #include "data/PersistentData.h"
 #include "engine/scene/Scenes.h"
+#include "online/backend/LocalSave.h"
 #include "online/backend/PlayfabManager.h"
+#include "online/backend/PlayfabManagerOffline.h"
+#include "platform/DataFolder.h"
+#include "platform/Settings.h"
 #include "tools/drive/CommandTable.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/Failure.h"
@@ -126,6 +131,21 @@ std::size_t HeapBytesInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
+/// The level as an offline player's public file holds it, since the game makes the level that it loads follow the
+/// experience; the loaded one for an online player.
+int StoredLevel(const AllPlayerData& records) {
+    if (PlayfabManagerOffline::IsServing()) {
+        const auto& folder = Engine::Service<Platform::DataFolder>();
+        const auto file = folder.Read(LocalSave::PublicFile);
+        const auto json = file ? EncryptionManager::Decrypt(*file, Engine::Service<Platform::Settings>().SavePassPhrase)
+                               : Base::Result<std::string>(file.GetError());
+        if (const auto profile = json ? Base::FromJsonText<PlayerDataPublic>(*json) : json.GetError()) {
+            return profile->Level;
+        }
+    }
+    return records.PlayerDataPublic->Level;
+}
+
 } // namespace
 
 void AddStressCommands(CommandTable& table) {
@@ -144,8 +164,8 @@ void AddStressCommands(CommandTable& table) {
                   const int experience = records.PlayerData.Experience;
                   const auto reached = std::ranges::count_if(
                       data.DataHolder.LevelExperience, [&](const auto& row) { return row.Experience <= experience; });
-                  call.Script.Output() << records.PlayerData.Crystals << ' ' << records.PlayerDataPublic->Level << ' '
-                                       << reached << std::endl;
+                  call.Script.Output() << records.PlayerData.Crystals << ' ' << StoredLevel(records) << ' ' << reached
+                                       << std::endl;
               });
 }
 

@@ -5,6 +5,7 @@
 #include "battle/hud/PauseScreen.h"
 #include "battle/results/FinishPanels.h"
 #include "data/PersistentData.h"
+#include "data/records/RecordBounds.h"
 #include "engine/ui/Text.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/backend/PlayfabManagerOffline.h"
@@ -117,7 +118,8 @@ int BattleSceneManager::CountDestroyedEnemies() const {
 Engine::Task<> BattleSceneManager::FinishBattle() {
     const Engine::Ref<BattleSceneManager> self = this;
     const int before = PersistentData::Instance->AllPlayerData->GetStat(StatisticsClass::ShipsDestroyed);
-    PlayfabManager::Instance->UpdatePlayerStatistics(StatisticsClass::ShipsDestroyed, before + CountDestroyedEnemies());
+    PlayfabManager::Instance->UpdatePlayerStatistics(StatisticsClass::ShipsDestroyed,
+                                                     AddBounded(before, CountDestroyedEnemies()));
     PlayfabManager::Instance->ActivateServerLoading();
     if (PlayfabManagerOffline::IsServing() && TutorialTaskManager::Instance->IsComplete("AttackButton")) {
         for (BattleFinishPanel* panel : FinishPanels()) {
