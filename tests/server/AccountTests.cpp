@@ -219,7 +219,7 @@ TEST_F(Accounts, ADatabaseWithABrokenPageIsDamagedRatherThanFull) {
         bytes << std::string(4096, '\xff');
     }
     try {
-        Store(Folder.Path(), true);
+        const Store opened(Folder.Path(), true);
         ADD_FAILURE() << "the broken page went unseen";
     } catch (const DatabaseError& error) {
         EXPECT_TRUE(error.IsDamage()) << error.what();
