@@ -32,7 +32,7 @@ void BattleSceneManager::BeginBattle() {
 Engine::Routine BattleSceneManager::Coroutine_BattleTimer() {
     for (int left = PersistentData::Instance->DataHolder.BattleTime; left > 0; --left) {
         CanvasBattleScene::Instance->TimerText->SetText(Base::FormatMinutesSeconds(left));
-        co_await Engine::Seconds(1.0f);
+        co_await Engine::StepSeconds(1.0f);
     }
     GameOver(FindTimeOutWinner());
 }
@@ -82,7 +82,7 @@ void BattleSceneManager::Check_GameOver() {
 
 Engine::Routine BattleSceneManager::Coroutine_DelayGameover() {
     _gameOverCoroutineStarted = true;
-    co_await Engine::Seconds(GameOverDelaySeconds);
+    co_await Engine::StepSeconds(GameOverDelaySeconds);
     if (IsGameOver) {
         co_return;
     }

@@ -126,6 +126,7 @@ void PlayfabManager::TakeSession(const LoginResult& result) {
     EntityID = result.EntityToken.Entity.Id;
     SessionTicket = result.SessionTicket;
     LoggedIn = true;
+    _accountDeleted = false;
     RegisterForPushNotification();
     FinishItem(LoadingCheckEnum::PlayFab);
     ServerLoginTime.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/RectGrid.h"
 #include "engine/ui/RectTransform.h"
 
 #include <optional>
@@ -35,9 +36,15 @@ private:
         int Spot = -1;
     };
 
+    /// Where the hulls and the tags are, for the frame being laid out.
+    struct Neighbours {
+        Engine::RectGrid Hulls;
+        Engine::RectGrid Tags;
+    };
+
     void OnLateFrame() override;
-    void ChoosePlace(Entry& entry, const Engine::Rect& area) const;
-    float CoveredShare(const Entry& entry, const Engine::Rect& place, const Engine::Rect& area) const;
+    void ChoosePlace(Entry& entry, const Engine::Rect& area, Neighbours& near) const;
+    float CoveredShare(const Entry& entry, const Engine::Rect& place, const Engine::Rect& area, Neighbours& near) const;
     static void Show(Entry& entry);
 
     std::vector<Entry> _entries;
