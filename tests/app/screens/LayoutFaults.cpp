@@ -1,14 +1,43 @@
 #include "tests/app/screens/LayoutFaults.h"
 
+#include "building/fleet/preview/NameTagLayout.h"
 #include "core/framework/PersonalUtility.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiInspector.h"
+#include "ships/Ship.h"
 
 namespace Quorvex {
 namespace {
 
-/// In canvas units: a little over 13 pixels at 1280 x 720.
-constexpr float SmallestReadable = 20.0f;
+/// The kit's smallest text, in canvas units: 16 pixels at 1280 x 720.
+constexpr float SmallestReadable = 24.0f;
+/// Two things that meet by less than this, in pixels, only touch.
+constexpr float Touching = 3.0f;
+/// What two hulls, or a hull and a label, may share of the smaller of the two.
+constexpr float HullShare = 0.12f;
+
+float OverlapArea(const Engine::Rect& a, const Engine::Rect& b) {
+    const Vector2 size = glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min);
+    return size.x > Touching && size.y > Touching ? size.x * size.y : 0.0f;
+}
+
+float Area(const Engine::Rect& rect) {
+    return std::max(rect.Width(), 0.0f) * std::max(rect.Height(), 0.0f);
+}
+
+/// The lines of a text on the screen, in pixels.
+Engine::Rect LinesOnScreen(const Engine::Text& text) {
+    const Engine::Rect lines = text.ShownRect();
+    const Vector2 a = text.GetRect().LocalToScreen(lines.Min);
+    const Vector2 b = text.GetRect().LocalToScreen(lines.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// A label that follows a thing in space.
+bool IsWorldLabel(const Engine::Object& object) {
+    return object.GetInParents<NameTagLayout>() != nullptr;
+}
 
 bool MayLeaveScreen(const Engine::Object& object) {
     const auto* canvas = object.GetInParents<Engine::Canvas>();
@@ -40,13 +69,107 @@ std::string FaultOf(const Engine::Text& text) {
     if (text.Overflows()) {
         return "overflows";
     }
-    if (text.ShownFontSize() < std::min(SmallestReadable, text.Style().Size)) {
-        return fmt::format("has shrunk to {:.1f}", text.ShownFontSize());
+    if (text.ShownFontSize() < SmallestReadable - 0.05f) {
+        return text.ShownFontSize() < text.Style().Size ? fmt::format("has shrunk to {:.1f}", text.ShownFontSize())
+                                                        : fmt::format("is set below the text size, at {:.1f}",
+                                                                      text.ShownFontSize());
     }
     const Engine::Rect lines = text.ShownRect();
     const bool whole =
         IsOnScreen(text.GetRect().LocalToScreen(lines.Min)) && IsOnScreen(text.GetRect().LocalToScreen(lines.Max));
     return whole || MayLeaveScreen(text.GetObject()) ? "" : "is off the screen";
+}
+
+/// A text of a control that runs into another part of the same control that is drawn over it, such as a badge.
+/// What is drawn under it is its background.
+void FindTextsInNeighbours(std::vector<std::string>& faults) {
+    for (const Engine::Text* text : FindLive<Engine::Text>()) {
+        const auto* control = text->GetObject().GetInParents<Engine::Selectable>();
+        if (control == nullptr || text->GetText().empty()) {
+            continue;
+        }
+        const Engine::Rect lines = LinesOnScreen(*text);
+        const std::vector<Engine::Graphic*> parts = control->GetObject().GetAllInChildren<Engine::Graphic>();
+        const auto after = std::ranges::find(parts, text);
+        for (auto part = after; part != parts.end(); ++part) {
+            const Engine::Object& object = (*part)->GetObject();
+            if (*part == text || !(*part)->IsLive() || object.IsUnder(text->GetObject()) || (*part)->Color.A <= 0.0f ||
+                object.Get<Engine::Mask>() != nullptr) {
+                continue;
+            }
+            if (OverlapArea(lines, Engine::RectOf(**part).ScreenRect()) > 0.0f) {
+                faults.push_back(fmt::format("{} \"{}\" runs into {}", text->GetObject().Path(), text->ShownText(),
+                                             object.Path()));
+                break;
+            }
+        }
+    }
+}
+
+/// Texts that lie on each other where nothing covers them, and labels of things in space that lie on each other or
+/// pass under the rest of the interface.
+void FindOverlappingTexts(std::vector<std::string>& faults) {
+    using Engine::UiInspector::Item;
+    std::vector<Item> shown = Engine::UiInspector::Visible();
+    std::erase_if(shown, [](const Item& item) { return item.Covered || item.Owner == nullptr; });
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Item& a = shown[i];
+        if (a.Kind != Engine::UiInspector::Kind::Text) {
+            continue;
+        }
+        const bool label = IsWorldLabel(*a.Owner);
+        for (std::size_t j = 0; j < shown.size(); ++j) {
+            const Item& b = shown[j];
+            if (i == j || a.Owner->IsUnder(*b.Owner) || b.Owner->IsUnder(*a.Owner) ||
+                (b.Kind == Engine::UiInspector::Kind::Text && j < i) || b.Kind == Engine::UiInspector::Kind::ScrollView ||
+                OverlapArea(a.Place, b.Place) <= 0.0f) {
+                continue;
+            }
+            const bool otherLabel = IsWorldLabel(*b.Owner);
+            if (label && !otherLabel) {
+                faults.push_back(fmt::format("{} \"{}\" passes under {}", a.Owner->Path(), a.Text, b.Owner->Path()));
+            } else if (b.Kind == Engine::UiInspector::Kind::Text && label == otherLabel) {
+                faults.push_back(fmt::format("{} \"{}\" overlaps {} \"{}\"", a.Owner->Path(), a.Text, b.Owner->Path(),
+                                             b.Text));
+            }
+        }
+    }
+}
+
+/// Ships shown behind a screen that lie on each other or on another's label.
+void FindCrowdedShips(std::vector<std::string>& faults) {
+    const std::vector<NameTagLayout*> layouts = PersonalUtility::FindComponentsInScene<NameTagLayout>();
+    if (layouts.empty() || !layouts.front()->IsLive()) {
+        return;
+    }
+    const Engine::Object& labels = layouts.front()->GetObject();
+    std::vector<std::pair<const Ship*, Engine::Rect>> hulls;
+    for (const Ship* ship : PersonalUtility::FindComponentsInScene<Ship>()) {
+        if (ship->IsLive() && ship->ShipData) {
+            hulls.emplace_back(ship, NameTagLayout::HullOnScreen(*ship));
+        }
+    }
+    for (std::size_t i = 0; i < hulls.size(); ++i) {
+        for (std::size_t j = i + 1; j < hulls.size(); ++j) {
+            const float smaller = std::min(Area(hulls[i].second), Area(hulls[j].second));
+            if (OverlapArea(hulls[i].second, hulls[j].second) > HullShare * smaller) {
+                faults.push_back(fmt::format("ship {} overlaps ship {}", hulls[i].first->GetObject().Path(),
+                                             hulls[j].first->GetObject().Path()));
+            }
+        }
+    }
+    for (const Engine::Text* text : labels.GetAllInChildren<Engine::Text>()) {
+        if (!text->IsLive() || text->GetText().empty()) {
+            continue;
+        }
+        const Engine::Rect lines = LinesOnScreen(*text);
+        for (const auto& [ship, hull] : hulls) {
+            if (OverlapArea(lines, hull) > HullShare * Area(lines)) {
+                faults.push_back(fmt::format("{} \"{}\" lies on ship {}", text->GetObject().Path(),
+                                             text->ShownText(), ship->GetObject().Path()));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -65,6 +188,9 @@ std::vector<std::string> FindLayoutFaults() {
             faults.push_back(control->GetObject().Path() + " is off the screen");
         }
     }
+    FindTextsInNeighbours(faults);
+    FindOverlappingTexts(faults);
+    FindCrowdedShips(faults);
     return faults;
 }
 

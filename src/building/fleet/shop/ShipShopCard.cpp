@@ -20,6 +20,7 @@ void ShipShopCard::SetData(std::shared_ptr<Quorvex::ShipData> data, const AllPla
 
     if (allPlayerData.PlayerDataPublic->Level < stats.LevelUnlock) {
         _LockObject->SetActive(true);
+        _CPText->GetObject().SetActive(false);
         Paint(_LockedColor);
         isLocked = true;
         _LockText->SetText(fmt::format("{} {}", Localization::GetText("UNLOCKS AT LEVEL"), stats.LevelUnlock));

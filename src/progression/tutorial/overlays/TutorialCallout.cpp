@@ -3,6 +3,8 @@
 #include "building/ship/SlotLook.h"
 #include "core/ui/EaseIn.h"
 #include "core/ui/Kit.h"
+#include "core/ui/widgets/InverseMaskObject.h"
+#include "engine/ui/UiInspector.h"
 #include "progression/tutorial/overlays/TutorialHighlight.h"
 
 namespace Quorvex {
@@ -18,6 +20,40 @@ constexpr Vector2 ArrowSize{48.0f, 32.0f};
 constexpr float Distance = 64.0f;
 constexpr float BobReach = 7.0f;
 constexpr float BobRadiansPerSecond = 6.0f;
+/// How often it looks again at what it covers, while its frame stands still.
+constexpr double SettleSeconds = 0.5;
+/// What covering one square unit costs. Nothing may hide the frame or the main button.
+constexpr float FrameCost = 1000.0f;
+constexpr float MainButtonCost = 1000.0f;
+constexpr float ControlCost = 4.0f;
+constexpr float TextCost = 2.0f;
+/// A move must save this much to be made, so that it does not flit between two near equals.
+constexpr float Stickiness = 0.8f;
+/// About the size of a short label.
+constexpr float YieldingCost = TextCost * 40.0f * 40.0f;
+
+float Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    const Vector2 size = glm::max(glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min), Vector2(0.0f));
+    return size.x * size.y;
+}
+
+/// What the screen shows outside the hints, with what covering each would cost, in the space of `room`.
+std::vector<std::pair<Engine::Rect, float>> Obstacles(const RectTransform& room, const Engine::Object& hints) {
+    std::vector<std::pair<Engine::Rect, float>> found;
+    for (const Engine::UiInspector::Item& item : Engine::UiInspector::Visible()) {
+        if (item.Owner == nullptr || item.Owner->IsUnder(hints) || item.Kind == Engine::UiInspector::Kind::ScrollView) {
+            continue;
+        }
+        const auto* button = item.Owner->Get<ThemedButton>();
+        const float cost = button != nullptr && button->Style() == ButtonStyle::Primary ? MainButtonCost
+                           : item.Kind == Engine::UiInspector::Kind::Text         ? TextCost
+                                                                                   : ControlCost;
+        const Vector2 a = room.ScreenToLocal(item.Place.Min);
+        const Vector2 b = room.ScreenToLocal(item.Place.Max);
+        found.emplace_back(Engine::Rect{glm::min(a, b), glm::max(a, b)}, cost);
+    }
+    return found;
+}
 
 RectTransform& BuildBubble(Kit::Parent parent, std::string_view key) {
     Engine::Shape& panel = Kit::Panel(parent, "Bubble", PanelStyle::Solid);
@@ -44,7 +80,7 @@ TutorialCallout& TutorialCallout::Build(TutorialHighlight& frame, Anchor side, s
     const Engine::BuildScope scope;
     auto& callout = Kit::Box(*frame.GetObject().Parent(), "Callout").Add<TutorialCallout>();
     callout._frame = frame;
-    callout._direction = 2.0f * Engine::PointOf(side) - 1.0f;
+    callout._askedDirection = 2.0f * Engine::PointOf(side) - 1.0f;
     callout._shown = Kit::Box(callout, "Shown").GetObject();
     callout._shown->SetActive(false);
     callout._bubble = BuildBubble(*callout._shown, key);
@@ -52,25 +88,93 @@ TutorialCallout& TutorialCallout::Build(TutorialHighlight& frame, Anchor side, s
 
     callout._arrow = Kit::Fill(*callout._shown, "Arrow", Theme::Amber, Engine::ShapeForm::Triangle).GetRect();
     callout._arrow->Place(Anchor::Center, {}, ArrowSize);
-    const float degrees = glm::degrees(std::atan2(callout._direction.x, -callout._direction.y));
-    callout._arrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+    callout.PointTo(callout._askedDirection);
     return callout;
 }
 
+void TutorialCallout::PointTo(Vector2 direction) {
+    _direction = direction;
+    const float degrees = glm::degrees(std::atan2(direction.x, -direction.y));
+    _arrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+}
+
+void TutorialCallout::Settle(const Engine::Rect& frame) {
+    if (_bubble->Size().x <= 0.0f) {
+        _shown->SetActive(true);
+        Engine::Layout::RebuildNow(*_bubble);
+    }
+    const RectTransform& room = Engine::RectOf(*this);
+    const Engine::Object& hints = GetObject().Root();
+    std::vector<std::pair<Engine::Rect, float>> obstacles = Obstacles(room, hints);
+    obstacles.emplace_back(frame, FrameCost);
+
+    const Vector2 half = _bubble->Size() / 2.0f;
+    const Vector2 farthest = glm::max(room.Size() / 2.0f - half - Theme::Gap, Vector2(0.0f));
+    const auto centreFor = [&](Vector2 direction, Vector2 slide) {
+        const Vector2 edge = frame.Center() + direction * frame.Size() / 2.0f;
+        return glm::clamp(edge + direction * (half + Distance) + slide, -farthest, farthest);
+    };
+    const auto cost = [&](Vector2 direction, Vector2 slide) {
+        const Vector2 centre = centreFor(direction, slide);
+        const Engine::Rect bubble{centre - half, centre + half};
+        float total = 0.0f;
+        for (const auto& [place, price] : obstacles) {
+            total += price * Overlap(bubble, place);
+        }
+        // The arrow must still reach the bubble across the gap.
+        const Vector2 across = glm::abs(Vector2(direction.y, direction.x));
+        const Vector2 edge = frame.Center() + direction * frame.Size() / 2.0f;
+        const Vector2 reach = glm::abs(centre - edge) * across;
+        return reach.x > half.x || reach.y > half.y ? total + FrameCost * half.x * half.y : total;
+    };
+
+    const Vector2 asked = _askedDirection;
+    const std::array<Vector2, 4> sides{asked, -asked, Vector2(asked.y, asked.x), -Vector2(asked.y, asked.x)};
+    constexpr std::array<float, 7> Slides{0.0f, -0.3f, 0.3f, -0.6f, 0.6f, -0.9f, 0.9f};
+    Vector2 bestDirection = _direction;
+    Vector2 bestSlide = _slide;
+    float best = Stickiness * cost(_direction, _slide);
+    for (const Vector2& side : sides) {
+        const Vector2 across = glm::abs(Vector2(side.y, side.x));
+        for (const float share : Slides) {
+            const Vector2 slide = share * across * half * 2.0f;
+            if (const float price = cost(side, slide); price < best) {
+                best = price;
+                bestDirection = side;
+                bestSlide = slide;
+            }
+        }
+    }
+    _slide = bestSlide;
+    if (bestDirection != _direction) {
+        PointTo(bestDirection);
+    }
+    // A hint that blocks nothing steps aside while no place is free, since the player is doing something else.
+    _yielding = _frame->GetObject().GetInChildren<InverseMaskObject>() == nullptr && best > YieldingCost;
+}
+
 void TutorialCallout::OnLateFrame() {
-    _shown->SetActive(_frame->IsShowing());
     if (!_frame->IsShowing()) {
+        _shown->SetActive(false);
         return;
     }
     const RectTransform& room = Engine::RectOf(*this);
     const Engine::Rect frame = Engine::RectOf(*_frame).RectIn(room);
+    const double now = Engine::Time::RealNow();
+    if (_settledAt < 0.0 || now - _settledAt >= SettleSeconds || frame.Min != _settledFrame.Min ||
+        frame.Max != _settledFrame.Max) {
+        _settledAt = now;
+        _settledFrame = frame;
+        Settle(frame);
+    }
+    _shown->SetActive(!_yielding);
     const Vector2 edge = frame.Center() + _direction * frame.Size() / 2.0f;
-    const float bob = BobReach * std::sin(BobRadiansPerSecond * static_cast<float>(Engine::Time::RealNow()));
+    const float bob = BobReach * std::sin(BobRadiansPerSecond * static_cast<float>(now));
     _arrow->SetAnchoredPosition(edge + _direction * (Distance / 2.0f + bob));
 
     const Vector2 half = _bubble->Size() / 2.0f;
-    const Vector2 farthest = room.Size() / 2.0f - half - Theme::Gap;
-    _bubble->SetAnchoredPosition(glm::clamp(edge + _direction * (half + Distance), -farthest, farthest));
+    const Vector2 farthest = glm::max(room.Size() / 2.0f - half - Theme::Gap, Vector2(0.0f));
+    _bubble->SetAnchoredPosition(glm::clamp(edge + _direction * (half + Distance) + _slide, -farthest, farthest));
 }
 
 } // namespace Quorvex
