@@ -4,18 +4,25 @@
 #include "core/framework/PersonalUtility.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Ui.h"
+#include "core/ui/ThemedButton.h"
+#include "core/ui/Theme.h"
+#include "core/ui/widgets/InverseMaskObject.h"
 #include "engine/ui/UiInspector.h"
+#include "progression/tutorial/overlays/TutorialCallout.h"
+#include "progression/tutorial/overlays/TutorialHighlight.h"
 #include "ships/Ship.h"
 
 namespace Quorvex {
 namespace {
 
 /// The kit's smallest text, in canvas units: 16 pixels at 1280 x 720.
-constexpr float SmallestReadable = 24.0f;
+constexpr float TextSize = 24.0f;
+/// How far a long text in some language may shrink to fit: a little over 13 pixels at 1280 x 720.
+constexpr float SmallestReadable = 20.0f;
 /// Two things that meet by less than this, in pixels, only touch.
 constexpr float Touching = 3.0f;
 /// What two hulls, or a hull and a label, may share of the smaller of the two.
-constexpr float HullShare = 0.12f;
+constexpr float HullShare = 0.04f;
 
 float OverlapArea(const Engine::Rect& a, const Engine::Rect& b) {
     const Vector2 size = glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min);
@@ -61,6 +68,23 @@ std::vector<T*> FindLive() {
     return found;
 }
 
+/// Whether something above the screens covers all of it and stops the pointer: a popup or a hint's shade. What is
+/// under it is out of play, not in the way.
+bool IsScreenCovered() {
+    if (!FindLive<InverseMaskObject>().empty()) {
+        return true;
+    }
+    const Engine::Rect screen{Vector2(0.0f), Vector2(Engine::Screen::Size())};
+    for (const Engine::Graphic* graphic : FindLive<Engine::Graphic>()) {
+        const Engine::Canvas* canvas = graphic->GetObject().GetInParents<Engine::Canvas>();
+        if (graphic->RaycastTarget && canvas != nullptr && canvas->SortOrder().value_or(0) >= Theme::Order::Menu &&
+            Area(graphic->GetRect().ScreenRect().Intersection(screen)) >= 0.9f * Area(screen)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Empty when it has none.
 std::string FaultOf(const Engine::Text& text) {
     if (text.HasMissingGlyphs()) {
@@ -69,10 +93,11 @@ std::string FaultOf(const Engine::Text& text) {
     if (text.Overflows()) {
         return "overflows";
     }
+    if (text.Style().Size < TextSize - 0.05f) {
+        return fmt::format("is set below the text size, at {:.1f}", text.Style().Size);
+    }
     if (text.ShownFontSize() < SmallestReadable - 0.05f) {
-        return text.ShownFontSize() < text.Style().Size ? fmt::format("has shrunk to {:.1f}", text.ShownFontSize())
-                                                        : fmt::format("is set below the text size, at {:.1f}",
-                                                                      text.ShownFontSize());
+        return fmt::format("has shrunk to {:.1f}", text.ShownFontSize());
     }
     const Engine::Rect lines = text.ShownRect();
     const bool whole =
@@ -81,7 +106,7 @@ std::string FaultOf(const Engine::Text& text) {
 }
 
 /// A text of a control that runs into another part of the same control that is drawn over it, such as a badge.
-/// What is drawn under it is its background.
+/// What is drawn under it is its background, and what is drawn over all of it a frame or a shade.
 void FindTextsInNeighbours(std::vector<std::string>& faults) {
     for (const Engine::Text* text : FindLive<Engine::Text>()) {
         const auto* control = text->GetObject().GetInParents<Engine::Selectable>();
@@ -97,7 +122,10 @@ void FindTextsInNeighbours(std::vector<std::string>& faults) {
                 object.Get<Engine::Mask>() != nullptr) {
                 continue;
             }
-            if (OverlapArea(lines, Engine::RectOf(**part).ScreenRect()) > 0.0f) {
+            const Engine::Rect place = Engine::RectOf(**part).ScreenRect();
+            const bool whole = place.Min.x <= lines.Min.x + Touching && place.Min.y <= lines.Min.y + Touching &&
+                               place.Max.x >= lines.Max.x - Touching && place.Max.y >= lines.Max.y - Touching;
+            if (!whole && OverlapArea(lines, place) > 0.0f) {
                 faults.push_back(fmt::format("{} \"{}\" runs into {}", text->GetObject().Path(), text->ShownText(),
                                              object.Path()));
                 break;
@@ -111,7 +139,14 @@ void FindTextsInNeighbours(std::vector<std::string>& faults) {
 void FindOverlappingTexts(std::vector<std::string>& faults) {
     using Engine::UiInspector::Item;
     std::vector<Item> shown = Engine::UiInspector::Visible();
-    std::erase_if(shown, [](const Item& item) { return item.Covered || item.Owner == nullptr; });
+    std::erase_if(shown, [](const Item& item) { return item.Owner == nullptr; });
+    const bool covered = IsScreenCovered();
+    for (const Item& item : shown) {
+        if (!covered && item.Covered && item.Kind == Engine::UiInspector::Kind::Text && IsWorldLabel(*item.Owner)) {
+            faults.push_back(fmt::format("{} \"{}\" passes under the interface", item.Owner->Path(), item.Text));
+        }
+    }
+    std::erase_if(shown, [](const Item& item) { return item.Covered; });
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Item& a = shown[i];
         if (a.Kind != Engine::UiInspector::Kind::Text) {
@@ -139,7 +174,7 @@ void FindOverlappingTexts(std::vector<std::string>& faults) {
 /// Ships shown behind a screen that lie on each other or on another's label.
 void FindCrowdedShips(std::vector<std::string>& faults) {
     const std::vector<NameTagLayout*> layouts = PersonalUtility::FindComponentsInScene<NameTagLayout>();
-    if (layouts.empty() || !layouts.front()->IsLive()) {
+    if (layouts.empty() || !layouts.front()->IsLive() || IsScreenCovered()) {
         return;
     }
     const Engine::Object& labels = layouts.front()->GetObject();
@@ -152,9 +187,9 @@ void FindCrowdedShips(std::vector<std::string>& faults) {
     for (std::size_t i = 0; i < hulls.size(); ++i) {
         for (std::size_t j = i + 1; j < hulls.size(); ++j) {
             const float smaller = std::min(Area(hulls[i].second), Area(hulls[j].second));
-            if (OverlapArea(hulls[i].second, hulls[j].second) > HullShare * smaller) {
-                faults.push_back(fmt::format("ship {} overlaps ship {}", hulls[i].first->GetObject().Path(),
-                                             hulls[j].first->GetObject().Path()));
+            if (const float shared = OverlapArea(hulls[i].second, hulls[j].second); shared > HullShare * smaller) {
+                faults.push_back(fmt::format("ship {} overlaps ship {} by {:.0f}%", hulls[i].first->GetObject().Path(),
+                                             hulls[j].first->GetObject().Path(), 100.0f * shared / smaller));
             }
         }
     }
@@ -167,6 +202,25 @@ void FindCrowdedShips(std::vector<std::string>& faults) {
             if (OverlapArea(lines, hull) > HullShare * Area(lines)) {
                 faults.push_back(fmt::format("{} \"{}\" lies on ship {}", text->GetObject().Path(),
                                              text->ShownText(), ship->GetObject().Path()));
+            }
+        }
+    }
+}
+
+/// A hint's bubble that hides what it points at, or the screen's main button.
+void FindHidingHints(std::vector<std::string>& faults) {
+    for (const TutorialCallout* callout : FindLive<TutorialCallout>()) {
+        if (!callout->Shown().IsActive()) {
+            continue;
+        }
+        const Engine::Rect bubble = callout->Bubble().ScreenRect();
+        if (OverlapArea(bubble, Engine::RectOf(callout->Frame()).ScreenRect()) > 0.0f) {
+            faults.push_back(callout->GetObject().Path() + " hides what it points at");
+        }
+        for (const ThemedButton* button : FindLive<ThemedButton>()) {
+            if (button->Style() == ButtonStyle::Primary && !button->GetObject().IsUnder(callout->GetObject()) &&
+                OverlapArea(bubble, Engine::RectOf(*button).ScreenRect()) > 0.0f) {
+                faults.push_back(fmt::format("{} hides {}", callout->GetObject().Path(), button->GetObject().Path()));
             }
         }
     }
@@ -191,6 +245,7 @@ std::vector<std::string> FindLayoutFaults() {
     FindTextsInNeighbours(faults);
     FindOverlappingTexts(faults);
     FindCrowdedShips(faults);
+    FindHidingHints(faults);
     return faults;
 }
 

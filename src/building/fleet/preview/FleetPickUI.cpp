@@ -61,8 +61,8 @@ void FleetPickUI::OnShipInitialized() {
 }
 
 float FleetPickUI::EnlargeShips(float most) {
-    // Seen at a slant, a hull hides some of the ground beside it.
-    constexpr Vector3 Clearance(1.7f, 0.0f, 1.08f);
+    // Seen at a slant, a hull hides some of the ground beside it, and its height some of the ground behind it.
+    constexpr Vector3 Clearance(1.7f, 0.0f, 1.45f);
     _shipScale = 1.0f;
     float room = most;
     for (std::size_t i = 0; i < Ships.size(); ++i) {

@@ -131,6 +131,7 @@ void ShipShopManager::BuildHullList(RectTransform& screen) {
 
 ShipShopCard& ShipShopCard::Build(Object& object) {
     constexpr float PictureWidth = 152.0f;
+    constexpr float LockHeight = 32.0f;
     auto& card = object.Add<ShipShopCard>();
     card._SelectedColor = Theme::Cyan;
     card._DeselectedColor = Theme::Line.Scaled(1.5f);
@@ -152,10 +153,13 @@ ShipShopCard& ShipShopCard::Build(Object& object) {
     card._PriceText = BuildPrice(Kit::Row(lines, "Price", 8.0f), "CardPrice", 26.0f);
     card._CPText = Kit::Value(lines, "Cost", TextKind::Small).SetWrap(false);
 
-    // It takes the place of the last line, beside the picture.
-    RectTransform& lock = Kit::Row(lines, "Lock", 8.0f, {}, Anchor::Left);
-    Kit::Icon(lock, Theme::Icon::Lock, 24.0f, Theme::DimText);
-    card._LockText = Kit::Value(lock, "LockText", TextKind::Small).SetFontSize(24.0f).SetWrap(false);
+    // It covers the last line.
+    Engine::Shape& lock = Kit::Fill(object, "Lock", Theme::Ground);
+    lock.Corners.BottomRight = 15.0f;
+    lock.GetRect().DockBottom(LockHeight + 8.0f, Theme::LineWidth);
+    RectTransform& lockRow = Kit::Row(lock, "Row", 8.0f, {8.0f, 0.0f}, Anchor::Center).Stretch();
+    Kit::Icon(lockRow, Theme::Icon::Lock, 24.0f, Theme::DimText);
+    card._LockText = Kit::Value(lockRow, "LockText", TextKind::Small).SetFontSize(24.0f).SetWrap(false);
     card._LockObject = lock.GetObject();
     card._LockObject->SetActive(false);
     return card;

@@ -22,11 +22,12 @@ constexpr float BobReach = 7.0f;
 constexpr float BobRadiansPerSecond = 6.0f;
 /// How often it looks again at what it covers, while its frame stands still.
 constexpr double SettleSeconds = 0.5;
-/// What covering one square unit costs. Nothing may hide the frame or the main button.
+/// What covering one square unit costs. Nothing may hide the frame or the main button. A text that is partly hidden
+/// can no longer be read, so touching one costs as much as hiding all of it.
 constexpr float FrameCost = 1000.0f;
 constexpr float MainButtonCost = 1000.0f;
 constexpr float ControlCost = 4.0f;
-constexpr float TextCost = 2.0f;
+constexpr float TextCost = 3.0f;
 /// A move must save this much to be made, so that it does not flit between two near equals.
 constexpr float Stickiness = 0.8f;
 /// About the size of a short label.
@@ -37,20 +38,27 @@ float Overlap(const Engine::Rect& a, const Engine::Rect& b) {
     return size.x * size.y;
 }
 
+struct Obstacle {
+    Engine::Rect Place;
+    float Cost = 0.0f;
+    bool Whole = false;
+};
+
 /// What the screen shows outside the hints, with what covering each would cost, in the space of `room`.
-std::vector<std::pair<Engine::Rect, float>> Obstacles(const RectTransform& room, const Engine::Object& hints) {
-    std::vector<std::pair<Engine::Rect, float>> found;
+std::vector<Obstacle> Obstacles(const RectTransform& room, const Engine::Object& hints) {
+    std::vector<Obstacle> found;
     for (const Engine::UiInspector::Item& item : Engine::UiInspector::Visible()) {
         if (item.Owner == nullptr || item.Owner->IsUnder(hints) || item.Kind == Engine::UiInspector::Kind::ScrollView) {
             continue;
         }
         const auto* button = item.Owner->Get<ThemedButton>();
+        const bool text = item.Kind == Engine::UiInspector::Kind::Text;
         const float cost = button != nullptr && button->Style() == ButtonStyle::Primary ? MainButtonCost
-                           : item.Kind == Engine::UiInspector::Kind::Text         ? TextCost
+                           : text                                                  ? TextCost
                                                                                    : ControlCost;
         const Vector2 a = room.ScreenToLocal(item.Place.Min);
         const Vector2 b = room.ScreenToLocal(item.Place.Max);
-        found.emplace_back(Engine::Rect{glm::min(a, b), glm::max(a, b)}, cost);
+        found.push_back({{glm::min(a, b), glm::max(a, b)}, cost, text});
     }
     return found;
 }
@@ -104,9 +112,10 @@ void TutorialCallout::Settle(const Engine::Rect& frame) {
         Engine::Layout::RebuildNow(*_bubble);
     }
     const RectTransform& room = Engine::RectOf(*this);
-    const Engine::Object& hints = GetObject().Root();
-    std::vector<std::pair<Engine::Rect, float>> obstacles = Obstacles(room, hints);
-    obstacles.emplace_back(frame, FrameCost);
+    // The hint's own frame and bubble are no obstacles; it may lie in the screen that it points into.
+    const Engine::Object& hints = *GetObject().Parent();
+    std::vector<Obstacle> obstacles = Obstacles(room, hints);
+    obstacles.push_back({frame, FrameCost});
 
     const Vector2 half = _bubble->Size() / 2.0f;
     const Vector2 farthest = glm::max(room.Size() / 2.0f - half - Theme::Gap, Vector2(0.0f));
@@ -118,8 +127,10 @@ void TutorialCallout::Settle(const Engine::Rect& frame) {
         const Vector2 centre = centreFor(direction, slide);
         const Engine::Rect bubble{centre - half, centre + half};
         float total = 0.0f;
-        for (const auto& [place, price] : obstacles) {
-            total += price * Overlap(bubble, place);
+        for (const Obstacle& obstacle : obstacles) {
+            const float covered = Overlap(bubble, obstacle.Place);
+            const Vector2 size = obstacle.Place.Size();
+            total += obstacle.Cost * (obstacle.Whole && covered > 0.0f ? size.x * size.y : covered);
         }
         // The arrow must still reach the bubble across the gap.
         const Vector2 across = glm::abs(Vector2(direction.y, direction.x));
@@ -130,7 +141,8 @@ void TutorialCallout::Settle(const Engine::Rect& frame) {
 
     const Vector2 asked = _askedDirection;
     const std::array<Vector2, 4> sides{asked, -asked, Vector2(asked.y, asked.x), -Vector2(asked.y, asked.x)};
-    constexpr std::array<float, 7> Slides{0.0f, -0.3f, 0.3f, -0.6f, 0.6f, -0.9f, 0.9f};
+    constexpr std::array<float, 13> Slides{0.0f,   -0.15f, 0.15f, -0.3f,  0.3f,  -0.45f, 0.45f,
+                                           -0.6f, 0.6f,   -0.75f, 0.75f, -0.9f, 0.9f};
     Vector2 bestDirection = _direction;
     Vector2 bestSlide = _slide;
     float best = Stickiness * cost(_direction, _slide);
