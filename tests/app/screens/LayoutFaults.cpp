@@ -1,5 +1,6 @@
 #include "tests/app/screens/LayoutFaults.h"
 
+#include "battle/hud/GameShipInfoUI.h"
 #include "building/fleet/preview/NameTagLayout.h"
 #include "core/framework/PersonalUtility.h"
 #include "engine/input/Screen.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiInspector.h"
 #include "progression/tutorial/overlays/TutorialCallout.h"
 #include "progression/tutorial/overlays/TutorialHighlight.h"
+#include "ships/Battlefield.h"
 #include "ships/Ship.h"
 
 namespace Quorvex {
@@ -70,8 +72,8 @@ std::vector<T*> FindLive() {
 
 /// Whether something above the screens covers all of it and stops the pointer: a popup or a hint's shade. What is
 /// under it is out of play, not in the way.
-bool IsScreenCovered() {
-    if (!FindLive<InverseMaskObject>().empty()) {
+bool IsScreenCovered(bool byHints = true) {
+    if (byHints && !FindLive<InverseMaskObject>().empty()) {
         return true;
     }
     const Engine::Rect screen{Vector2(0.0f), Vector2(Engine::Screen::Size())};
@@ -174,7 +176,7 @@ void FindOverlappingTexts(std::vector<std::string>& faults) {
 /// Ships shown behind a screen that lie on each other or on another's label.
 void FindCrowdedShips(std::vector<std::string>& faults) {
     const std::vector<NameTagLayout*> layouts = PersonalUtility::FindComponentsInScene<NameTagLayout>();
-    if (layouts.empty() || !layouts.front()->IsLive() || IsScreenCovered()) {
+    if (layouts.empty() || !layouts.front()->IsLive() || IsScreenCovered(false)) {
         return;
     }
     const Engine::Object& labels = layouts.front()->GetObject();
@@ -203,6 +205,37 @@ void FindCrowdedShips(std::vector<std::string>& faults) {
                 faults.push_back(fmt::format("{} \"{}\" lies on ship {}", text->GetObject().Path(),
                                              text->ShownText(), ship->GetObject().Path()));
             }
+        }
+    }
+}
+
+/// Ships in battle that the camera lets pass under the cards of the ships.
+void FindShipsUnderCards(std::vector<std::string>& faults) {
+    constexpr float MostUnder = 0.25f;
+    const std::vector<GameShipInfoUI*> cards = FindLive<GameShipInfoUI>();
+    if (cards.empty() || IsScreenCovered()) {
+        return;
+    }
+    const Battlefield* battle = Battlefield::Current();
+    for (const Ship* ship : Ship::All()) {
+        if (!ship->IsLive() || !ship->ShipData || ship->IsFighter() || ship->IsDestroyed() || battle == nullptr) {
+            continue;
+        }
+        // One that has jumped out of the battle space is on its way back, and the camera does not chase it.
+        constexpr float Overshoot = 8.0f;
+        const Engine::Bounds space = battle->Space();
+        const Vector3 place = ship->GetTransform().Position();
+        if (glm::distance(place, glm::clamp(place, space.Min, space.Max)) >= Overshoot) {
+            continue;
+        }
+        const Engine::Rect hull = NameTagLayout::HullOnScreen(*ship);
+        float under = 0.0f;
+        for (const GameShipInfoUI* card : cards) {
+            under += OverlapArea(hull, Engine::RectOf(*card).ScreenRect());
+        }
+        if (under > MostUnder * Area(hull)) {
+            faults.push_back(fmt::format("ship {} passes under the cards of the ships, by {:.0f}%",
+                                         ship->ShipData->Name, 100.0f * under / Area(hull)));
         }
     }
 }
@@ -246,6 +279,7 @@ std::vector<std::string> FindLayoutFaults() {
     FindOverlappingTexts(faults);
     FindCrowdedShips(faults);
     FindHidingHints(faults);
+    FindShipsUnderCards(faults);
     return faults;
 }
 

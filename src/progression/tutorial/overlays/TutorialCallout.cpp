@@ -4,6 +4,7 @@
 #include "core/ui/EaseIn.h"
 #include "core/ui/Kit.h"
 #include "core/ui/widgets/InverseMaskObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiInspector.h"
 #include "progression/tutorial/overlays/TutorialHighlight.h"
 
@@ -29,7 +30,7 @@ constexpr float MainButtonCost = 1000.0f;
 constexpr float ControlCost = 4.0f;
 constexpr float TextCost = 3.0f;
 /// A move must save this much to be made, so that it does not flit between two near equals.
-constexpr float Stickiness = 0.8f;
+constexpr float Stickiness = 0.6f;
 /// About the size of a short label.
 constexpr float YieldingCost = TextCost * 40.0f * 40.0f;
 
@@ -173,8 +174,9 @@ void TutorialCallout::OnLateFrame() {
     const RectTransform& room = Engine::RectOf(*this);
     const Engine::Rect frame = Engine::RectOf(*_frame).RectIn(room);
     const double now = Engine::Time::RealNow();
-    if (_settledAt < 0.0 || now - _settledAt >= SettleSeconds || frame.Min != _settledFrame.Min ||
-        frame.Max != _settledFrame.Max) {
+    // Never from under a finger that is about to tap it.
+    const bool moved = frame.Min != _settledFrame.Min || frame.Max != _settledFrame.Max;
+    if (_settledAt < 0.0 || (!Engine::Input::PointerHeld() && (moved || now - _settledAt >= SettleSeconds))) {
         _settledAt = now;
         _settledFrame = frame;
         Settle(frame);
