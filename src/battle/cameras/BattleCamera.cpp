@@ -65,7 +65,9 @@ Vector2 BattleCamera::FleetView() const {
     const float aspect = screen.y > 0 ? screen.x / screen.y : LeastInterface.x / LeastInterface.y;
     const float width = std::max(LeastInterface.x, LeastInterface.y * aspect);
     const float between = std::max(1 - 2 * _sideRoom / width, 0.1f);
-    return {std::min(_fleetRoom.x, aspect * between) * _halfHeight, _fleetRoom.y * _halfHeight};
+    // A picture narrower than the interface's sees as far to the sides, and further up.
+    const float across = std::max(aspect, LeastInterface.x / LeastInterface.y);
+    return {std::min(_fleetRoom.x, across * between) * _halfHeight, _fleetRoom.y * _halfHeight};
 }
 
 void BattleCamera::FrameFleets(float share) {

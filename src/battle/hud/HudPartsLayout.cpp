@@ -8,7 +8,6 @@ namespace Quorvex {
 
 using Engine::Anchor;
 using Engine::Object;
-using Engine::RectTransform;
 using Engine::Vector2;
 
 void GameShipInfoUI::Build() {
@@ -98,7 +97,8 @@ SpecialActionButton& SpecialActionButton::Build(Object& object) {
     button._TypeText->GetRect().Place(Anchor::TopLeft, {IconSide + 2.0f * Inset, -Inset},
                                       {Width - IconSide - 3.0f * Inset, IconSide});
     button._NameText = line(object, "Name", Theme::Text);
-    button._NameText->GetRect().Place(Anchor::TopLeft, {Inset, -IconSide - Inset - 4.0f}, {Width - 2.0f * Inset, 50.0f});
+    button._NameText->GetRect().Place(Anchor::TopLeft, {Inset, -IconSide - Inset - 4.0f},
+                                      {Width - 2.0f * Inset, 50.0f});
     button._ActionText = line(object, "Action", Theme::Amber);
     button._ActionText->GetRect().Place(Anchor::BottomLeft, {Inset, Inset}, {Width - 2.0f * Inset, 50.0f});
 

@@ -49,9 +49,8 @@ const Graphic* CoverOf(const GraphicList& graphics, const Item& item, const Entr
         return nullptr;
     }
     const Object* control = FindHandler<IPointerClickHandler>(item.Owner);
-    return control == nullptr || control != FindHandler<IPointerClickHandler>(&hit->Graphic->GetObject())
-               ? hit->Graphic
-               : nullptr;
+    return control == nullptr || control != FindHandler<IPointerClickHandler>(&hit->Graphic->GetObject()) ? hit->Graphic
+                                                                                                          : nullptr;
 }
 
 void MarkCover(const GraphicList& graphics, Item& item, const Entry& top) {

@@ -21,7 +21,7 @@ using Engine::Object;
 using Engine::RectTransform;
 using Engine::Shape;
 
-constexpr Vector2 CardSize{192.0f, 184.0f};
+constexpr Vector2 CardSize{224.0f, 192.0f};
 constexpr float RowGap = 48.0f;
 /// Holds a fork of two.
 constexpr float ColumnWidth = 400.0f;
@@ -152,7 +152,7 @@ void ResearchObjectUI::BuildCard() {
     tight.LineHeight = 1.0f;
     tight.MinSize = 20.0f;
     _NameText->SetStyle(tight).Color = Theme::Text;
-    _NameText->GetRect().DockBottom(92.0f, {8.0f, 0.0f, 8.0f, 16.0f});
+    _NameText->GetRect().DockBottom(96.0f, {8.0f, 0.0f, 8.0f, 20.0f});
 
     _UnlockedObjs = Kit::Box(card, "Bought").GetObject();
     Kit::Icon(BuildLook(*_UnlockedObjs, Theme::Cyan.WithAlpha(0.08f), Theme::Cyan, Theme::Raised), Theme::Icon::Check,

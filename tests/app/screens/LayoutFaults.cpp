@@ -3,11 +3,11 @@
 #include "battle/hud/GameShipInfoUI.h"
 #include "building/fleet/preview/NameTagLayout.h"
 #include "core/framework/PersonalUtility.h"
+#include "core/ui/Theme.h"
+#include "core/ui/ThemedButton.h"
+#include "core/ui/widgets/InverseMaskObject.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Ui.h"
-#include "core/ui/ThemedButton.h"
-#include "core/ui/Theme.h"
-#include "core/ui/widgets/InverseMaskObject.h"
 #include "engine/ui/UiInspector.h"
 #include "progression/tutorial/overlays/TutorialCallout.h"
 #include "progression/tutorial/overlays/TutorialHighlight.h"
@@ -23,6 +23,14 @@ constexpr float TextSize = 24.0f;
 constexpr float SmallestReadable = 20.0f;
 /// Two things that meet by less than this, in pixels, only touch.
 constexpr float Touching = 3.0f;
+/// How near, in units of the interface, a text may come to a part that is drawn over it.
+constexpr float TextClearance = 12.0f;
+
+/// Pixels to a unit of the interface, which is at least 1920 x 1080.
+float PixelsPerUnit() {
+    const Vector2 screen(Engine::Screen::Size());
+    return std::min(screen.x / 1920.0f, screen.y / 1080.0f);
+}
 /// What two hulls, or a hull and a label, may share of the smaller of the two.
 constexpr float HullShare = 0.04f;
 
@@ -107,9 +115,11 @@ std::string FaultOf(const Engine::Text& text) {
     return whole || MayLeaveScreen(text.GetObject()) ? "" : "is off the screen";
 }
 
-/// A text of a control that runs into another part of the same control that is drawn over it, such as a badge.
-/// What is drawn under it is its background, and what is drawn over all of it a frame or a shade.
+/// A text of a control that runs into another part of the same control that is drawn over it, such as a badge, or
+/// that wraps so near to a badge that the two run together. What is drawn under it is its background, and what is
+/// drawn over all of it a frame or a shade.
 void FindTextsInNeighbours(std::vector<std::string>& faults) {
+    const float clearance = TextClearance * PixelsPerUnit();
     for (const Engine::Text* text : FindLive<Engine::Text>()) {
         const auto* control = text->GetObject().GetInParents<Engine::Selectable>();
         if (control == nullptr || text->GetText().empty()) {
@@ -127,9 +137,13 @@ void FindTextsInNeighbours(std::vector<std::string>& faults) {
             const Engine::Rect place = Engine::RectOf(**part).ScreenRect();
             const bool whole = place.Min.x <= lines.Min.x + Touching && place.Min.y <= lines.Min.y + Touching &&
                                place.Max.x >= lines.Max.x - Touching && place.Max.y >= lines.Max.y - Touching;
-            if (!whole && OverlapArea(lines, place) > 0.0f) {
-                faults.push_back(fmt::format("{} \"{}\" runs into {}", text->GetObject().Path(), text->ShownText(),
-                                             object.Path()));
+            // Beside a text of two lines or more, a badge must keep its distance; otherwise it must only not overlap.
+            const bool wrapped = text->LineCount() > 1 && object.Get<Engine::Text>() == nullptr;
+            const bool meets = wrapped ? Engine::Rect{lines.Min - clearance, lines.Max + clearance}.Overlaps(place)
+                                       : OverlapArea(lines, place) > 0.0f;
+            if (!whole && meets) {
+                faults.push_back(
+                    fmt::format("{} \"{}\" runs into {}", text->GetObject().Path(), text->ShownText(), object.Path()));
                 break;
             }
         }
@@ -158,16 +172,16 @@ void FindOverlappingTexts(std::vector<std::string>& faults) {
         for (std::size_t j = 0; j < shown.size(); ++j) {
             const Item& b = shown[j];
             if (i == j || a.Owner->IsUnder(*b.Owner) || b.Owner->IsUnder(*a.Owner) ||
-                (b.Kind == Engine::UiInspector::Kind::Text && j < i) || b.Kind == Engine::UiInspector::Kind::ScrollView ||
-                OverlapArea(a.Place, b.Place) <= 0.0f) {
+                (b.Kind == Engine::UiInspector::Kind::Text && j < i) ||
+                b.Kind == Engine::UiInspector::Kind::ScrollView || OverlapArea(a.Place, b.Place) <= 0.0f) {
                 continue;
             }
             const bool otherLabel = IsWorldLabel(*b.Owner);
             if (label && !otherLabel) {
                 faults.push_back(fmt::format("{} \"{}\" passes under {}", a.Owner->Path(), a.Text, b.Owner->Path()));
             } else if (b.Kind == Engine::UiInspector::Kind::Text && label == otherLabel) {
-                faults.push_back(fmt::format("{} \"{}\" overlaps {} \"{}\"", a.Owner->Path(), a.Text, b.Owner->Path(),
-                                             b.Text));
+                faults.push_back(
+                    fmt::format("{} \"{}\" overlaps {} \"{}\"", a.Owner->Path(), a.Text, b.Owner->Path(), b.Text));
             }
         }
     }
@@ -202,8 +216,8 @@ void FindCrowdedShips(std::vector<std::string>& faults) {
         const Engine::Rect lines = LinesOnScreen(*text);
         for (const auto& [ship, hull] : hulls) {
             if (OverlapArea(lines, hull) > HullShare * Area(lines)) {
-                faults.push_back(fmt::format("{} \"{}\" lies on ship {}", text->GetObject().Path(),
-                                             text->ShownText(), ship->GetObject().Path()));
+                faults.push_back(fmt::format("{} \"{}\" lies on ship {}", text->GetObject().Path(), text->ShownText(),
+                                             ship->GetObject().Path()));
             }
         }
     }

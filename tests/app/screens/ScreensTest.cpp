@@ -278,11 +278,11 @@ TEST_F(LayoutCheck, NamesEachKindOfFault) {
 
     using testing::HasSubstr;
     EXPECT_THAT(FindLayoutFaults(),
-                testing::UnorderedElementsAre(HasSubstr("overflows"), HasSubstr("has shrunk"), HasSubstr("lacks a glyph"),
-                                              HasSubstr("\"Tiny\" is set below the text size"),
-                                              HasSubstr("Card is off the screen"),
-                                              HasSubstr("\"Name\" runs into Faulty/Badged/Badge"),
-                                              HasSubstr("\"Under\" overlaps Faulty/Text \"Over\"")));
+                testing::UnorderedElementsAre(
+                    HasSubstr("overflows"), HasSubstr("has shrunk"), HasSubstr("lacks a glyph"),
+                    HasSubstr("\"Tiny\" is set below the text size"), HasSubstr("Card is off the screen"),
+                    HasSubstr("\"Name\" runs into Faulty/Badged/Badge"),
+                    HasSubstr("\"Under\" overlaps Faulty/Text \"Over\"")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(Views), [](const auto& view) { return view.param.Name; });

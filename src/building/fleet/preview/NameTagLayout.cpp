@@ -5,9 +5,9 @@
 #include "core/ui/Theme.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Screen.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "ships/Ship.h"
 

@@ -55,8 +55,8 @@ std::vector<Obstacle> Obstacles(const RectTransform& room, const Engine::Object&
         const auto* button = item.Owner->Get<ThemedButton>();
         const bool text = item.Kind == Engine::UiInspector::Kind::Text;
         const float cost = button != nullptr && button->Style() == ButtonStyle::Primary ? MainButtonCost
-                           : text                                                  ? TextCost
-                                                                                   : ControlCost;
+                           : text                                                       ? TextCost
+                                                                                        : ControlCost;
         const Vector2 a = room.ScreenToLocal(item.Place.Min);
         const Vector2 b = room.ScreenToLocal(item.Place.Max);
         found.push_back({{glm::min(a, b), glm::max(a, b)}, cost, text});
@@ -142,7 +142,7 @@ void TutorialCallout::Settle(const Engine::Rect& frame) {
 
     const Vector2 asked = _askedDirection;
     const std::array<Vector2, 4> sides{asked, -asked, Vector2(asked.y, asked.x), -Vector2(asked.y, asked.x)};
-    constexpr std::array<float, 13> Slides{0.0f,   -0.15f, 0.15f, -0.3f,  0.3f,  -0.45f, 0.45f,
+    constexpr std::array<float, 13> Slides{0.0f,  -0.15f, 0.15f,  -0.3f, 0.3f,  -0.45f, 0.45f,
                                            -0.6f, 0.6f,   -0.75f, 0.75f, -0.9f, 0.9f};
     Vector2 bestDirection = _direction;
     Vector2 bestSlide = _slide;
