@@ -5,6 +5,11 @@
 #include "core/ui/Kit.h"
 #include "core/ui/widgets/InverseMaskObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Shape.h"
 #include "engine/ui/UiInspector.h"
 #include "progression/tutorial/overlays/TutorialHighlight.h"
 
@@ -21,8 +26,9 @@ constexpr Vector2 ArrowSize{48.0f, 32.0f};
 constexpr float Distance = 64.0f;
 constexpr float BobReach = 7.0f;
 constexpr float BobRadiansPerSecond = 6.0f;
-/// How often it looks again at what it covers, while its frame stands still.
+/// How often it looks again at what it covers, while its frame stands still, and while it moves.
 constexpr double SettleSeconds = 0.5;
+constexpr double MovingSettleSeconds = 0.1;
 /// What covering one square unit costs. Nothing may hide the frame or the main button. A text that is partly hidden
 /// can no longer be read, so touching one costs as much as hiding all of it.
 constexpr float FrameCost = 1000.0f;
@@ -31,8 +37,9 @@ constexpr float ControlCost = 4.0f;
 constexpr float TextCost = 3.0f;
 /// A move must save this much to be made, so that it does not flit between two near equals.
 constexpr float Stickiness = 0.6f;
-/// About the size of a short label.
-constexpr float YieldingCost = TextCost * 40.0f * 40.0f;
+constexpr float PanelCost = 1.0f;
+/// How much of a panel a hint that blocks nothing may cover before it steps aside, as a share of the bubble.
+constexpr float MostOverPanels = 0.15f;
 
 float Overlap(const Engine::Rect& a, const Engine::Rect& b) {
     const Vector2 size = glm::max(glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min), Vector2(0.0f));
@@ -42,8 +49,36 @@ float Overlap(const Engine::Rect& a, const Engine::Rect& b) {
 struct Obstacle {
     Engine::Rect Place;
     float Cost = 0.0f;
+    /// Touched at all, it costs as much as if all of it were covered.
     bool Whole = false;
+    bool Panel = false;
 };
+
+Engine::Rect InRoom(const RectTransform& room, const Engine::Rect& screenRect) {
+    const Vector2 a = room.ScreenToLocal(screenRect.Min);
+    const Vector2 b = room.ScreenToLocal(screenRect.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// The panels of the screens, which stop the pointer, apart from those that cover it all and the parts of controls.
+void AddPanels(std::vector<Obstacle>& found, const RectTransform& room, const Engine::Object& hints) {
+    const Vector2 screen(Engine::Screen::Size());
+    for (const Engine::Object* root : hints.GetScene().Roots()) {
+        for (const Engine::Shape* shape : root->GetAllInChildren<Engine::Shape>()) {
+            const Engine::Object& object = shape->GetObject();
+            const auto* canvas =
+                shape->IsLive() && shape->RaycastTarget ? object.GetInParents<Engine::Canvas>() : nullptr;
+            if (canvas == nullptr || canvas->Mode() != Engine::CanvasMode::Overlay || object.IsUnder(hints) ||
+                object.GetInParents<Engine::Selectable>() != nullptr) {
+                continue;
+            }
+            const Engine::Rect place = shape->GetRect().ScreenRect();
+            if (place.Width() * place.Height() < 0.5f * screen.x * screen.y) {
+                found.push_back({.Place = InRoom(room, place), .Cost = PanelCost, .Panel = true});
+            }
+        }
+    }
+}
 
 /// What the screen shows outside the hints, with what covering each would cost, in the space of `room`.
 std::vector<Obstacle> Obstacles(const RectTransform& room, const Engine::Object& hints) {
@@ -57,10 +92,9 @@ std::vector<Obstacle> Obstacles(const RectTransform& room, const Engine::Object&
         const float cost = button != nullptr && button->Style() == ButtonStyle::Primary ? MainButtonCost
                            : text                                                       ? TextCost
                                                                                         : ControlCost;
-        const Vector2 a = room.ScreenToLocal(item.Place.Min);
-        const Vector2 b = room.ScreenToLocal(item.Place.Max);
-        found.push_back({{glm::min(a, b), glm::max(a, b)}, cost, text});
+        found.push_back({InRoom(room, item.Place), cost, text});
     }
+    AddPanels(found, room, hints);
     return found;
 }
 
@@ -124,14 +158,17 @@ void TutorialCallout::Settle(const Engine::Rect& frame) {
         const Vector2 edge = frame.Center() + direction * frame.Size() / 2.0f;
         return glm::clamp(edge + direction * (half + Distance) + slide, -farthest, farthest);
     };
+    float overPanels = 0.0f;
     const auto cost = [&](Vector2 direction, Vector2 slide) {
         const Vector2 centre = centreFor(direction, slide);
         const Engine::Rect bubble{centre - half, centre + half};
         float total = 0.0f;
+        overPanels = 0.0f;
         for (const Obstacle& obstacle : obstacles) {
             const float covered = Overlap(bubble, obstacle.Place);
             const Vector2 size = obstacle.Place.Size();
             total += obstacle.Cost * (obstacle.Whole && covered > 0.0f ? size.x * size.y : covered);
+            overPanels += obstacle.Panel ? covered : 0.0f;
         }
         // The arrow must still reach the bubble across the gap.
         const Vector2 across = glm::abs(Vector2(direction.y, direction.x));
@@ -162,8 +199,10 @@ void TutorialCallout::Settle(const Engine::Rect& frame) {
     if (bestDirection != _direction) {
         PointTo(bestDirection);
     }
-    // A hint that blocks nothing steps aside while no place is free, since the player is doing something else.
-    _yielding = _frame->GetObject().GetInChildren<InverseMaskObject>() == nullptr && best > YieldingCost;
+    // A hint that blocks nothing steps aside while it would lie over an open panel, since the player is reading that.
+    cost(_direction, _slide);
+    _yielding = _frame->GetObject().GetInChildren<InverseMaskObject>() == nullptr &&
+                overPanels > MostOverPanels * 4.0f * half.x * half.y;
 }
 
 void TutorialCallout::OnLateFrame() {
@@ -176,7 +215,9 @@ void TutorialCallout::OnLateFrame() {
     const double now = Engine::Time::RealNow();
     // Never from under a finger that is about to tap it.
     const bool moved = frame.Min != _settledFrame.Min || frame.Max != _settledFrame.Max;
-    if (_settledAt < 0.0 || (!Engine::Input::PointerHeld() && (moved || now - _settledAt >= SettleSeconds))) {
+    const double since = now - _settledAt;
+    if (_settledAt < 0.0 ||
+        (!Engine::Input::PointerHeld() && (since >= SettleSeconds || (moved && since >= MovingSettleSeconds)))) {
         _settledAt = now;
         _settledFrame = frame;
         Settle(frame);
