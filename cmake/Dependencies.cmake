@@ -18,6 +18,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 # SDL's package passes on feature macros of its own dependencies, which clash with the precompiled header.
 get_target_property(sdlOptions PkgConfig::SDL INTERFACE_COMPILE_OPTIONS)
 list(FILTER sdlOptions EXCLUDE REGEX "^-D_(XOPEN_SOURCE|DEFAULT_SOURCE|REENTRANT)")

@@ -20,6 +20,7 @@ enum HttpStatus {
     BadGateway = 502,
     ServiceUnavailable = 503,
     GatewayTimeout = 504,
+    InsufficientStorage = 507,
 };
 
 HttpStatus StatusOf(ErrorCode code) {
@@ -41,6 +42,7 @@ HttpStatus StatusOf(ErrorCode code) {
     case AlreadyLinked:
         return Conflict;
     case RequestTooLarge:
+    case FileQuotaExceeded:
         return ContentTooLarge;
     case TooManyAttempts:
         return TooManyRequests;
@@ -48,6 +50,8 @@ HttpStatus StatusOf(ErrorCode code) {
         return InternalServerError;
     case ServerBusy:
         return ServiceUnavailable;
+    case ServerStorageFull:
+        return InsufficientStorage;
     default:
         return BadRequest;
     }

@@ -22,6 +22,8 @@ enum class ErrorCode {
     RequestTooLarge = 9001,
     InternalError = 9002,
     ServerBusy = 9003,
+    /// The server's disk has no room for the change.
+    ServerStorageFull = 9004,
     /// The ticket is missing or unknown.
     NotLoggedIn = 9100,
     TicketExpired = 9101,
@@ -34,11 +36,13 @@ enum class ErrorCode {
     NotLinked = 9108,
     FileNotFound = 9200,
     TooManyFiles = 9201,
+    /// The player's files would take more than their room.
+    FileQuotaExceeded = 9202,
 };
 ENUM_NAMES(ErrorCode, Unknown, ConnectionError, InvalidParams, AccountNotFound, NameNotAvailable, AccountDeleted,
-           EntityFileOperationPending, UnknownRequest, RequestTooLarge, InternalError, ServerBusy, NotLoggedIn,
-           TicketExpired, NotAllowed, WrongPassword, TooManyAttempts, SignInTokenRefused, IdentityInUse, AlreadyLinked,
-           NotLinked, FileNotFound, TooManyFiles)
+           EntityFileOperationPending, UnknownRequest, RequestTooLarge, InternalError, ServerBusy, ServerStorageFull,
+           NotLoggedIn, TicketExpired, NotAllowed, WrongPassword, TooManyAttempts, SignInTokenRefused, IdentityInUse,
+           AlreadyLinked, NotLinked, FileNotFound, TooManyFiles, FileQuotaExceeded)
 
 /// A failed request.
 struct BackendError {

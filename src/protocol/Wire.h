@@ -35,6 +35,10 @@ struct WireRequest {
     /// The session ticket, sent as "Authorization: Bearer"; empty before a login and for files.
     std::string Ticket;
     std::string Body;
+    /// Where the request comes from, as the HTTP server tells it; empty within the process.
+    std::string Source;
+    /// A file that holds the body in place of `Body`: the HTTP server writes uploads there as they arrive.
+    std::string BodyFile;
 };
 
 /// What travels back.

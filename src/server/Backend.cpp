@@ -2,8 +2,13 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "server/FairShareQueue.h"
+#include "server/Guards.h"
 #include "server/RequestHandler.h"
+#include "server/TicketCache.h"
 #include "server/WorkQueue.h"
+#include "server/accounts/Accounts.h"
+#include "server/accounts/Secrets.h"
 #include "server/arena/HouseOpponents.h"
 #include "server/arena/Seasons.h"
 #include "server/files/FileAddresses.h"
@@ -21,12 +26,14 @@ namespace {
 constexpr std::size_t MaxStepsPerCommit = 64;
 /// Each takes 64 MB while it hashes a password.
 constexpr int SlowThreads = 2;
-constexpr std::size_t MaxWaitingSlowWork = 64;
+/// Waiting or under way. One source, or one account, has but a small share, and the others take turns beside it.
+constexpr ShareLimits SlowWorkShares{.PerSource = 4, .PerOwner = 2, .InAll = 64};
 
 struct Job {
     Step Next;
     Backend::ReplyHandler OnReply;
     Server::Outcome Outcome;
+    std::string Source;
 };
 
 Catalogue LoadCatalogue(const std::filesystem::path& contentFolder) {
@@ -43,7 +50,19 @@ Outcome Refused(ErrorCode code, std::string message) {
 
 Outcome Failed(const std::exception& error) {
     Base::Log::Error("The backend failed: {}", error.what());
+    if (const auto* failure = dynamic_cast<const DatabaseError*>(&error); failure && failure->IsFull()) {
+        return Refused(ErrorCode::ServerStorageFull, "The server's disk is full. Try again later.");
+    }
     return Refused(ErrorCode::InternalError, "The server could not complete the request.");
+}
+
+/// Leftovers of uploads that were under way when the server last stopped are dropped.
+std::filesystem::path PrepareUploadFolder(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path folder = dataFolder / "uploads";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
 }
 
 } // namespace
@@ -51,7 +70,8 @@ Outcome Failed(const std::exception& error) {
 class Backend::Worker {
 public:
     explicit Worker(BackendOptions options)
-        : _options(std::move(options)), _catalogue(LoadCatalogue(_options.ContentFolder)), _store(_options.DataFolder) {
+        : _options(std::move(options)), _catalogue(LoadCatalogue(_options.ContentFolder)), _store(_options.DataFolder),
+          _screenStore(_options.DataFolder), _uploadFolder(PrepareUploadFolder(_options.DataFolder)) {
         if (!_options.Clock) {
             _options.Clock = std::make_shared<Base::SystemClock>();
         }
@@ -78,6 +98,28 @@ public:
         Serve(jobs);
     }
 
+    std::optional<WireReply> Screen(const WireRequest& head, std::uint64_t bodyBytes, std::uint64_t arriving) {
+        const std::scoped_lock lock(_screenMutex);
+        try {
+            Context context = MakeContext(_screenStore);
+            if (_handler.Screen(context, head, bodyBytes, arriving)) {
+                std::string ticket = Secrets::Digest(head.Ticket);
+                const Timestamp now = context.Now.UnixMilliseconds();
+                if (!_goodTickets.Holds(ticket, now)) {
+                    Authenticate(context, head.Ticket);
+                    _goodTickets.Add(std::move(ticket), now);
+                }
+            }
+        } catch (const Refusal& refusal) {
+            return ErrorReply(refusal.Code, refusal.what());
+        } catch (const std::exception&) {
+            // The request goes on, and meets the same trouble where it is handled in full.
+        }
+        return std::nullopt;
+    }
+
+    const std::filesystem::path& UploadFolder() const { return _uploadFolder; }
+
     void WaitUntilIdle() {
         std::unique_lock lock(_mutex);
         _becameIdle.wait(lock, [this] { return _unanswered == 0; });
@@ -85,20 +127,21 @@ public:
 
 private:
     Job Admit(WireRequest request, ReplyHandler onReply) {
+        std::string source = NetworkOf(request.Source);
         Step first = [this, request = std::move(request)](Context& context) {
             return _handler.Handle(context, request);
         };
         const std::scoped_lock lock(_mutex);
         ++_unanswered;
-        return {.Next = std::move(first), .OnReply = std::move(onReply)};
+        return {.Next = std::move(first), .OnReply = std::move(onReply), .Source = std::move(source)};
     }
 
-    Context MakeContext() {
-        return {_store, _catalogue, _catalogue.Tables, _options, _addresses, _options.Clock->Now()};
+    Context MakeContext(Store& store) {
+        return {store, _catalogue, _catalogue.Tables, _options, _addresses, _guards, _options.Clock->Now()};
     }
 
     void Populate() {
-        Context context = MakeContext();
+        Context context = MakeContext(_store);
         _store.Database.Begin();
         const bool isNewDatabase = !_store.Arena.SeasonEnd();
         if (isNewDatabase && _options.HouseOpponents) {
@@ -124,7 +167,7 @@ private:
     void RunInOneTransaction(std::vector<Job>& jobs) {
         const std::scoped_lock lock(_storeMutex);
         try {
-            Context context = MakeContext();
+            Context context = MakeContext(_store);
             _store.Database.Begin();
             TurnSeasonIfDue(context);
             for (Job& job : jobs) {
@@ -159,10 +202,13 @@ private:
 
     void PassOn(Job job) {
         if (job.Outcome.SlowWork) {
-            if (_slowWork.Size() < MaxWaitingSlowWork) {
-                _slowWork.Add(std::move(job));
+            const std::string source = job.Source;
+            const std::string owner = job.Outcome.SlowWorkOwner;
+            std::optional<Job> refused = _slowWork.Add(source, owner, std::move(job));
+            if (!refused) {
                 return;
             }
+            job = std::move(*refused);
             job.Outcome = Refused(ErrorCode::ServerBusy, "The server is busy. Try again.");
         }
         std::exchange(job.OnReply, nullptr)(std::move(job.Outcome.Reply));
@@ -173,13 +219,14 @@ private:
     }
 
     void ServeSlowWork() {
-        for (auto jobs = _slowWork.Take(1); !jobs.empty(); jobs = _slowWork.Take(1)) {
-            Job& job = jobs.front();
+        for (auto taken = _slowWork.Take(); taken; taken = _slowWork.Take()) {
+            Job& job = taken->Work;
             try {
                 job.Next = job.Outcome.SlowWork();
             } catch (const std::exception& error) {
                 job.Next = [failure = Failed(error)](Context&) { return failure; };
             }
+            _slowWork.Finish(*taken);
             _steps.Add(std::move(job));
         }
     }
@@ -190,9 +237,15 @@ private:
     const RequestHandler _handler;
     Store _store;
     std::mutex _storeMutex;
+    Guards _guards;
+    /// A connection of its own, which reads beside the backend's thread.
+    Store _screenStore;
+    TicketCache _goodTickets;
+    std::mutex _screenMutex;
+    const std::filesystem::path _uploadFolder;
 
     WorkQueue<Job> _steps;
-    WorkQueue<Job> _slowWork;
+    FairShareQueue<Job> _slowWork{SlowWorkShares};
     std::mutex _mutex;
     std::condition_variable _becameIdle;
     int _unanswered = 0;
@@ -217,6 +270,14 @@ WireReply Backend::Handle(WireRequest request) {
     std::future<WireReply> future = promise->get_future();
     Submit(std::move(request), [promise](WireReply reply) { promise->set_value(std::move(reply)); });
     return future.get();
+}
+
+std::optional<WireReply> Backend::Screen(const WireRequest& head, std::uint64_t bodyBytes, std::uint64_t arriving) {
+    return _worker->Screen(head, bodyBytes, arriving);
+}
+
+const std::filesystem::path& Backend::UploadFolder() const {
+    return _worker->UploadFolder();
 }
 
 void Backend::WaitUntilIdle() {

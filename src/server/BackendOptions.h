@@ -2,6 +2,7 @@
 
 #include "protocol/Names.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ struct BackendOptions {
     std::string DefaultCountry;
     /// The title-data key of the balancing tables.
     std::string GameDataID = Protocol::DefaultGameDataID;
+    /// The room that uploads leave free on the data folder's disk, for logins and saves.
+    std::uintmax_t DiskReserveBytes = std::uintmax_t{256} * 1024 * 1024;
 };
 
 } // namespace Quorvex::Server

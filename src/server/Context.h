@@ -11,6 +11,7 @@ namespace Quorvex::Server {
 
 struct BackendOptions;
 class FileAddresses;
+struct Guards;
 
 /// What a request is served with.
 struct Context {
@@ -19,11 +20,14 @@ struct Context {
     const DataHolder& Tables;
     const BackendOptions& Options;
     const FileAddresses& Addresses;
+    Server::Guards& Guards;
     DateTime Now;
     /// The ticket's player. A request never names its own caller.
     PlayerKey Caller{};
     /// The hash of that ticket.
     std::string CallerTicket{};
+    /// Where the request came from: a client's address over HTTP, empty within the process.
+    std::string Source{};
 };
 
 struct Outcome;
@@ -38,6 +42,8 @@ struct Outcome {
     bool IsRefusal = false;
     /// In place of a reply: slow work that needs no store. It runs on another thread and gives the next step.
     std::function<Step()> SlowWork;
+    /// Whom the slow work is for, such as an account or an address: each has but a small share of the threads.
+    std::string SlowWorkOwner{};
 };
 
 } // namespace Quorvex::Server

@@ -25,6 +25,7 @@ RequestHandler::RequestHandler() {
 
 Outcome RequestHandler::Handle(Context& context, const WireRequest& request) const {
     const std::string_view path = request.Path;
+    context.Source = request.Source;
     if (request.Method == HttpMethod::Post && path.starts_with(ApiPath)) {
         return HandleApi(context, path.substr(ApiPath.size()), request);
     }
@@ -36,8 +37,24 @@ Outcome RequestHandler::Handle(Context& context, const WireRequest& request) con
     }
     Require(request.Method == HttpMethod::Put && path.starts_with(FilesPath), "There is nothing at this address.",
             ErrorCode::UnknownRequest);
-    ReceiveUpload(context, path, request.Body);
+    ReceiveUpload(context, request);
     return AnswerWith(EmptyResult{});
+}
+
+bool RequestHandler::Screen(Context& context, const WireRequest& head, std::uint64_t bodyBytes,
+                            std::uint64_t arriving) const {
+    const std::string_view path = head.Path;
+    if (head.Method == HttpMethod::Post && path.starts_with(ApiPath)) {
+        const std::string_view name = path.substr(ApiPath.size());
+        const Routes::RequestRoute* route = _routes.FindRequest(name);
+        Require(route != nullptr || name == ExecuteCloudScriptRequest::RequestName, "There is no request of this name.",
+                ErrorCode::UnknownRequest);
+        return route == nullptr || route->Access == Access::LoggedIn;
+    }
+    if (head.Method == HttpMethod::Put && path.starts_with(FilesPath)) {
+        CheckUpload(context, path, bodyBytes, arriving);
+    }
+    return false;
 }
 
 Outcome RequestHandler::HandleApi(Context& context, std::string_view name, const WireRequest& request) const {

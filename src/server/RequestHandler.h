@@ -12,6 +12,12 @@ public:
     /// Throws a `Refusal` for a request that it turns down.
     Outcome Handle(Context& context, const Protocol::WireRequest& request) const;
 
+    /// Refuses from its head alone, as `Handle` would, a request whose body has yet to arrive: an unknown one, or an
+    /// upload that its address or the room left rules out. Throws a `Refusal`, and returns whether the request needs a
+    /// good ticket.
+    bool Screen(Context& context, const Protocol::WireRequest& head, std::uint64_t bodyBytes,
+                std::uint64_t arriving) const;
+
 private:
     Outcome HandleApi(Context& context, std::string_view name, const Protocol::WireRequest& request) const;
 

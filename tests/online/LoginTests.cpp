@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "base/Utf8.h"
 #include "online/accounts/NetworkConnectivityInfoBox.h"
 #include "platform/Settings.h"
@@ -187,6 +188,15 @@ TEST_F(Login, GivesATakenDisplayNameAnEnding) {
     const std::string name = Base::FromJsonText<UpdateUserTitleDisplayNameRequest>(rename->Body)->DisplayName;
     EXPECT_TRUE(name.starts_with(taken + " ")) << name;
     EXPECT_EQ(Base::Utf8::Length(name), 24U);
+
+    // A name that differs only in case is taken as well.
+    const std::string lookalike = Base::Text::ToUpper(taken);
+    Backend().Requests.clear();
+    Finish(Client().UpdatePlayerName_CreateNewIfUsed(lookalike));
+    const auto second = std::ranges::find(Backend().Requests, "/api/UpdateUserTitleDisplayName", &WireRequest::Path);
+    ASSERT_NE(second, Backend().Requests.end());
+    const std::string renamed = Base::FromJsonText<UpdateUserTitleDisplayNameRequest>(second->Body)->DisplayName;
+    EXPECT_TRUE(renamed.starts_with(lookalike + " ")) << renamed;
 
     Finish(Client().UpdatePlayerName(taken));
     Game().WaitForText("The nickname is already in use!");

@@ -91,9 +91,13 @@ TEST_F(Accounts, WrongPasswordsAreSlowedWithoutStallingOtherRequests) {
     submit(Encode(GetTimeRequest{}, ada.Ticket));
     allQueued.set_value();
     Running().WaitUntilIdle();
-    EXPECT_THAT(answers, ElementsAre("TooManyAttempts", "served", "WrongPassword", "WrongPassword", "WrongPassword",
-                                     "WrongPassword", "WrongPassword"));
+    // One address has but two of the hashing threads' places at a time.
+    EXPECT_THAT(answers, ElementsAre("ServerBusy", "ServerBusy", "ServerBusy", "ServerBusy", "served", "WrongPassword",
+                                     "WrongPassword"));
 
+    for (int guess = 2; guess < 5; ++guess) {
+        EXPECT_EQ(Stranger().ErrorOf(LoginWithEmailAddressRequest{Email, "a guess"}), "WrongPassword");
+    }
     EXPECT_EQ(Stranger().ErrorOf(LoginWithEmailAddressRequest{Email, Password}), "TooManyAttempts");
     Clock->Advance(TimeSpan::FromSeconds(1));
     EXPECT_EQ(Stranger().ErrorOf(LoginWithEmailAddressRequest{Email, Password}), "");
@@ -182,6 +186,17 @@ TEST_F(Accounts, DeletionLeavesNothingBehind) {
     EXPECT_NE(again.Id, ada.Id);
     again.Run(DeleteThisPlayerArguments{});
     EXPECT_EQ(again.ErrorOf(GetTimeRequest{}), "NotLoggedIn");
+}
+
+TEST_F(Accounts, NamesStoredBeforeTheyWereComparedAlikeAreComparedSoToo) {
+    const TestPlayer ada = Join("Ada");
+    const TestPlayer bob = Join("Bob");
+    Stop();
+    Store(Folder.Path())
+        .Database.RunScript(
+            "DROP INDEX players_by_name_key; ALTER TABLE players DROP COLUMN name_key; PRAGMA user_version = 1");
+    EXPECT_EQ(bob.ErrorOf(UpdateUserTitleDisplayNameRequest{"ada"}), "NameNotAvailable");
+    EXPECT_EQ(bob.Call(GetAccountInfoRequest{"ADA"}).AccountInfo.PlayFabId, ada.Id);
 }
 
 TEST_F(Accounts, ADatabaseOfANewerVersionIsLeftAlone) {

@@ -25,6 +25,13 @@ Line BackendTest::InProcess() {
     return [this](WireRequest request) { return Running().Handle(std::move(request)); };
 }
 
+Line BackendTest::InProcessFrom(std::string source) {
+    return [this, source = std::move(source)](WireRequest request) {
+        request.Source = source;
+        return Running().Handle(std::move(request));
+    };
+}
+
 std::string BackendTest::BytesOnDisk() {
     Stop();
     std::string bytes;

@@ -19,6 +19,8 @@ protected:
     void Stop() { _backend.reset(); }
 
     Line InProcess();
+    /// As if the requests came over the network from `source`.
+    Line InProcessFrom(std::string source);
     TestPlayer Join(const std::string& name) { return TestPlayer::Create(InProcess(), name); }
     /// A client that has not logged in.
     TestPlayer Stranger(const std::string& device = "unknown") { return {InProcess(), device}; }

@@ -3,11 +3,9 @@
 #include "protocol/FileRequests.h"
 #include "protocol/PlayerFunctions.h"
 #include "server/http/HttpServer.h"
+#include "tests/server/RawConnection.h"
 
-#include <arpa/inet.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace Quorvex::Server {
 namespace {
@@ -15,33 +13,10 @@ namespace {
 using namespace Protocol;
 using namespace testing;
 
-/// A connection that sends whatever it is given.
-class RawConnection {
-public:
-    explicit RawConnection(std::uint16_t port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        const timeval patience{.tv_sec = 20};
-        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    ~RawConnection() { close(_socket); }
-    RawConnection(const RawConnection&) = delete;
-
-    void Write(std::string_view bytes) const { send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    std::string Read() const {
-        std::string bytes(1024, '\0');
-        bytes.resize(std::max<ssize_t>(0, recv(_socket, bytes.data(), bytes.size(), 0)));
-        return bytes;
-    }
-
-private:
-    int _socket;
-};
-
 class Http : public BackendTest {
 protected:
-    const HttpServer Server{Running(), "127.0.0.1", 0};
+    /// Many connections come from this one address here.
+    const HttpServer Server{Running(), "127.0.0.1", 0, {.MaxConnectionsPerSource = 1000}};
     TestPlayer Ada = TestPlayer::Create(HttpLine(Server.Port()), "Ada");
 };
 
@@ -132,14 +107,17 @@ TEST_F(Http, HostileRequestsAreRefusedOnBothLinesAndChangeNothing) {
 
 TEST_F(Http, BrokenHttpIsAnsweredWithAnError) {
     const std::string post = "POST /api/GetTime HTTP/1.1\r\n";
+    // The ticket lets the body be read, to its limit.
+    const std::string signedPost = post + "Authorization: Bearer " + Ada.Ticket + "\r\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"\x16\x03\x01 not http\r\n\r\n", "HTTP/1.1 400"},
         {"DELETE /health HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
         {"GET /files/../quorvex.sqlite3 HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
         {post + "Content-Length: 99999999999\r\n\r\n", "HTTP/1.1 413"},
-        {post + "Transfer-Encoding: chunked\r\n\r\n200000\r\n", "HTTP/1.1 413"},
+        {signedPost + "Transfer-Encoding: chunked\r\n\r\n200000\r\n", "HTTP/1.1 413"},
         {post + "X: " + std::string(20'000, 'x') + "\r\n\r\n", "HTTP/1.1 400"},
-        {post + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n", "HTTP/1.1 100"},
+        {signedPost + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n", "HTTP/1.1 100"},
+        {post + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n", "HTTP/1.1 401"},
     };
     for (const auto& [request, status] : cases) {
         const RawConnection connection(Server.Port());

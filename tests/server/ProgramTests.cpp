@@ -1,6 +1,7 @@
 #include "tests/server/BackendTest.h"
 
 #include "base/Text.h"
+#include "protocol/FileRequests.h"
 #include "protocol/PlayerFunctions.h"
 #include "protocol/ShipFunctions.h"
 
@@ -20,9 +21,13 @@ using namespace testing;
 /// The real `quorvex-server`, on a free loopback port.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& folder, std::vector<std::string> arguments = {}) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quorvex-server");
-        arguments.insert(arguments.begin(), {program, "--listen", "127.0.0.1:0", "--data-dir", folder});
+    /// `wrapper` is a command that runs the server in its turn.
+    explicit ServerProcess(const std::string& folder, std::vector<std::string> arguments = {},
+                           std::vector<std::string> wrapper = {}, const std::string& listen = "127.0.0.1:0") {
+        const std::string server = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quorvex-server");
+        arguments.insert(arguments.begin(), {server, "--listen", listen, "--data-dir", folder});
+        arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
+        const std::string program = arguments.front();
         std::vector<char*> pointers;
         for (std::string& argument : arguments) {
             pointers.push_back(argument.data());
@@ -35,7 +40,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        EXPECT_EQ(posix_spawn(&_process, program.c_str(), &actions, nullptr, pointers.data(), environ), 0);
+        EXPECT_EQ(posix_spawnp(&_process, program.c_str(), &actions, nullptr, pointers.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
         _output = ends[0];
@@ -67,6 +72,9 @@ public:
         return line;
     }
 
+    /// Where the server's own view of the files begins.
+    std::string Root() const { return fmt::format("/proc/{}/root", _process); }
+
     std::string Greeting;
     int Port = 0;
 
@@ -89,10 +97,105 @@ TEST_F(Program, RefusesSandboxTokensUnlessToldAndStopsCleanlyHavingLoggedNothing
     }
 }
 
+TEST_F(Program, WarnsWhenItListensBeyondLoopbackWithoutTls) {
+    // In a network of its own, which has nothing but a loopback that is down, nobody can reach it.
+    ServerProcess server(Folder.Path(), {"--no-house-opponents"}, {"unshare", "--net"}, "0.0.0.0:0");
+    if (server.Port == 0 && server.Greeting.find("unshare") != std::string::npos) {
+        GTEST_SKIP() << "No network of its own can be made here: " << server.Greeting;
+    }
+    EXPECT_THAT(server.Greeting, StartsWith("Listening on http://0.0.0.0:"));
+    EXPECT_THAT(server.ReadLine(), AllOf(HasSubstr("without TLS"), HasSubstr("TLS proxy")));
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
 TEST_F(Program, SaysWhyItCannotStart) {
     ServerProcess server("/proc/no-such-folder");
     EXPECT_THAT(server.Greeting, HasSubstr("no-such-folder"));
     EXPECT_EQ(WEXITSTATUS(server.Stop(0)), 1);
+}
+
+/// Runs the server with its data folder on a disk of its own, of so many megabytes, which only it sees.
+std::vector<std::string> OnSmallDisk(const std::string& folder, int megabytes) {
+    return {"unshare",
+            "--mount",
+            "--propagation",
+            "private",
+            "sh",
+            "-c",
+            fmt::format("mount -t tmpfs -o size={}m,mode=0700 quorvex-test \"$0\" 2>&1 && exec \"$@\"", megabytes),
+            folder};
+}
+
+/// Fills what room is left, and gives it back when it goes.
+class Ballast {
+public:
+    explicit Ballast(std::string path) : _path(std::move(path)) {
+        std::FILE* file = std::fopen(_path.c_str(), "wb");
+        const std::string block(64 * 1024, 'b');
+        while (file != nullptr && std::fwrite(block.data(), 1, block.size(), file) == block.size()) {
+        }
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+    }
+    ~Ballast() { std::filesystem::remove(_path); }
+
+private:
+    std::string _path;
+};
+
+std::string Tutorial(int round) {
+    return fmt::format(R"(["{}"])", std::string(100'000, static_cast<char>('a' + round % 26)));
+}
+
+TEST_F(Program, OnAFullDiskUploadsStopFirstAndEveryFailureSaysWhyUntilThereIsRoomAgain) {
+    ServerProcess server(Folder.Path(), {"--disk-reserve", "16"}, OnSmallDisk(Folder.Path(), 32));
+    if (server.Port == 0 && server.Greeting.find("mount") != std::string::npos) {
+        GTEST_SKIP() << "No disk of its own can be made here: " << server.Greeting;
+    }
+    const TestPlayer ada = TestPlayer::Create(HttpLine(server.Port), "Ada");
+    const auto save = [&](int round) {
+        return ada.ErrorOf(UpdateUserDataRequest{{{UserDataKey::TutorialData, Tutorial(round)}}});
+    };
+
+    // Somebody else fills the disk: the writes that need more of it fail, and say why.
+    int saved = 0;
+    ASSERT_EQ(save(saved), "");
+    {
+        const Ballast ballast(server.Root() + Folder.Path() + "/ballast");
+        std::string error;
+        for (int round = 1; round <= 80 && error.empty(); ++round) {
+            error = save(round);
+            saved = error.empty() ? round : saved;
+        }
+        EXPECT_EQ(error, "ServerStorageFull");
+        for (int i = 0; i < 3; ++i) {
+            const std::string login =
+                ada.ErrorOf(LoginWithAndroidDeviceIDRequest{.AndroidDeviceId = "device-of-Ada", .CreateAccount = true});
+            EXPECT_THAT(login, AnyOf("", "ServerStorageFull"));
+        }
+    }
+    EXPECT_EQ(ada.Load<Base::Json>(UserDataKey::TutorialData).Dump(), Base::Json::Parse(Tutorial(saved))->Dump());
+    EXPECT_EQ(save(saved + 1), "");
+    TestPlayer(HttpLine(server.Port), "device-of-Ada").LogIn();
+
+    // Uploads stop at the reserve, which leaves room for logins and saves.
+    std::string refusal;
+    for (int i = 0; i < 5 && refusal.empty(); ++i) {
+        const std::string name = fmt::format("file{}", i);
+        const auto upload = ada.Call(InitiateFileUploadsRequest{{ada.Id}, {name}});
+        const WireReply reply = ada.Send(Upload(upload.UploadDetails.at(0).UploadUrl, std::string(3 << 20, 'f')));
+        refusal = reply.Succeeded() ? "" : ReadError(reply).Name();
+        if (reply.Succeeded()) {
+            ada.Call(FinalizeFileUploadsRequest{upload.Entity, {name}});
+        }
+    }
+    EXPECT_EQ(refusal, "ServerStorageFull");
+    for (int round = 1; round <= 5; ++round) {
+        EXPECT_EQ(save(round), "");
+        TestPlayer(HttpLine(server.Port), fmt::format("newcomer {}", round)).LogIn();
+    }
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
 /// Buys and sells a ship, which changes both of the records, and counts the rounds in the progress level.

@@ -73,7 +73,8 @@ struct Served {
 
     Base::Files::TemporaryFolder Folder;
     Server::Backend Backend{OptionsFor(Folder)};
-    HttpServer Server{Backend, "127.0.0.1", 0};
+    /// All the players come from this one address.
+    HttpServer Server{Backend, "127.0.0.1", 0, {.MaxConnectionsPerSource = 1000}};
     std::vector<WireRequest> Calls;
 };
 

@@ -82,12 +82,13 @@ Outcome AddUsernamePassword(Context& context, const AddUsernamePasswordRequest& 
     RequireText(request.Password, MinPasswordLength, MaxPasswordLength, "The password");
     RequireLinkable(context.Store, context.Caller, email);
 
-    return {.SlowWork = [playerId = context.Store.Players.Get(context.Caller).Id, email,
-                         password = request.Password]() -> Step {
+    std::string playerId = context.Store.Players.Get(context.Caller).Id;
+    auto hash = [playerId, email, password = request.Password]() -> Step {
         return [playerId, email, hash = Secrets::HashPassword(password)](Context& later) {
             return FinishEmailLink(later.Store, playerId, email, hash);
         };
-    }};
+    };
+    return {.SlowWork = std::move(hash), .SlowWorkOwner = std::move(playerId)};
 }
 
 template <class Arguments>

@@ -1,5 +1,6 @@
 #include "protocol/AccountRequests.h"
 #include "server/BackendOptions.h"
+#include "server/Guards.h"
 #include "server/Routes.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Secrets.h"
@@ -12,10 +13,6 @@ namespace Quorvex::Server {
 using namespace Protocol;
 
 namespace {
-
-constexpr int FreePasswordAttempts = 5;
-/// The wait doubles from a second up to about a minute. A longer one would let a stranger lock the owner out.
-constexpr int MaxWaitDoublings = 6;
 
 UserAccountInfo OwnAccountInfo(Store& store, const PlayerRow& player) {
     const auto has = [&](IdentityKind kind) { return store.Credentials.CountIdentities(player.Key, kind) > 0; };
@@ -107,37 +104,47 @@ LoginResult LoginWithFacebook(Context& context, const LoginWithFacebookRequest& 
     return LogIn(context, Identity::OfToken(context, SignInProvider::Facebook, request.AccessToken), request);
 }
 
-bool MayTryPassword(const PasswordRow& password, DateTime now) {
-    if (password.Attempts < FreePasswordAttempts) {
-        return true;
-    }
-    const int waitSeconds = 1 << std::min(password.Attempts - FreePasswordAttempts, MaxWaitDoublings);
-    return now >= DateTime::FromUnixMilliseconds(password.LastAttempt).AddSeconds(waitSeconds);
-}
-
 Outcome FinishEmailLogin(Context& context, PlayerKey player, const LoginWithEmailAddressRequest& request) {
     // The account may have been deleted while its password was checked.
     Require(OwnerOf(context, Identity::OfEmail(request.Email)) == player, "User not found.",
             ErrorCode::AccountNotFound);
-    context.Store.Credentials.SetPasswordAttempts(player, 0, context.Now.UnixMilliseconds());
     return AnswerWith(BeginSession(context, player, request.InfoRequestParameters));
 }
 
-Outcome LoginWithEmailAddress(Context& context, const LoginWithEmailAddressRequest& request) {
-    const PlayerKey player = OwnerOf(context, Identity::OfEmail(request.Email));
-    const PasswordRow password = context.Store.Credentials.FindPassword(player).value();
-    Require(MayTryPassword(password, context.Now), "Too many wrong passwords. Wait a minute.",
-            ErrorCode::TooManyAttempts);
-    // Counted before it is checked, so that guesses sent side by side are slowed too.
-    context.Store.Credentials.SetPasswordAttempts(player, password.Attempts + 1, context.Now.UnixMilliseconds());
+constexpr std::string_view TooManyTries = "Too many wrong passwords. Wait a minute.";
 
-    return {.SlowWork = [player, request, hash = password.Hash]() -> Step {
-        const bool isRight = Secrets::IsPassword(request.Password, hash);
+[[noreturn]] Outcome RefuseTry(Context&) {
+    throw Refusal(TooManyTries, ErrorCode::TooManyAttempts);
+}
+
+Outcome LoginWithEmailAddress(Context& context, const LoginWithEmailAddressRequest& request) {
+    const Identity email = Identity::OfEmail(request.Email);
+    LoginThrottle& throttle = context.Guards.Logins;
+    std::string source = NetworkOf(context.Source);
+    Require(throttle.MayTry(source, email.Subject, context.Now), TooManyTries, ErrorCode::TooManyAttempts);
+    // An address that nobody has is checked against a decoy, so that its answer takes as long as a wrong password's.
+    const std::optional<PlayerKey> player = context.Store.Credentials.FindOwner(email.Kind, email.Subject);
+    std::optional<std::string> hash = player ? context.Store.Credentials.FindPassword(*player) : std::nullopt;
+
+    auto check = [&throttle, source = std::move(source), now = context.Now, address = email.Subject, player, request,
+                  hash = std::move(hash)]() -> Step {
+        // Counted here rather than when the request came, so that guesses sent side by side are each counted
+        // before the next is checked.
+        if (!throttle.Begin(source, address, now)) {
+            return RefuseTry;
+        }
+        const bool isRight =
+            Secrets::IsPassword(request.Password, hash ? *hash : Secrets::DecoyHash()) && hash.has_value();
+        if (isRight) {
+            throttle.Succeeded(source, address);
+        }
         return [player, request, isRight](Context& later) {
+            Require(player.has_value(), "User not found.", ErrorCode::AccountNotFound);
             Require(isRight, "The password is wrong.", ErrorCode::WrongPassword);
-            return FinishEmailLogin(later, player, request);
+            return FinishEmailLogin(later, *player, request);
         };
-    }};
+    };
+    return {.SlowWork = std::move(check), .SlowWorkOwner = email.Subject};
 }
 
 EmptyResult Logout(Context& context, const LogoutRequest&) {

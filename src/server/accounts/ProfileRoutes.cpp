@@ -2,6 +2,7 @@
 #include "protocol/PlayerFunctions.h"
 #include "server/BackendOptions.h"
 #include "server/Routes.h"
+#include "server/accounts/DisplayNames.h"
 #include "server/functions/StoredRecord.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ void MirrorInPublicRecord(Context& context, std::string PlayerDataPublic::* fiel
 
 void SetDisplayName(Context& context, std::string_view name) {
     RequireText(name, MinDisplayNameLength, MaxDisplayNameLength, "The name");
+    RequireVisibleName(name);
     const std::optional<PlayerKey> owner = context.Store.Players.FindByDisplayName(name);
     Require(!owner || owner == context.Caller, "The name is already in use.", ErrorCode::NameNotAvailable);
     context.Store.Players.SetDisplayName(context.Caller, name);
@@ -46,8 +48,8 @@ void SetAvatar(Context& context, std::string_view avatar) {
 GetAccountInfoResult GetAccountInfo(Context& context, const GetAccountInfoRequest& request) {
     const PlayerKey owner = Required(context.Store.Players.FindByDisplayName(request.TitleDisplayName),
                                      "User not found.", ErrorCode::AccountNotFound);
-    return {.AccountInfo = {.PlayFabId = context.Store.Players.Get(owner).Id,
-                            .TitleDisplayName = request.TitleDisplayName}};
+    const PlayerRow player = context.Store.Players.Get(owner);
+    return {.AccountInfo = {.PlayFabId = player.Id, .TitleDisplayName = player.DisplayName.value_or("")}};
 }
 
 EmptyResult UpdateUserTitleDisplayName(Context& context, const UpdateUserTitleDisplayNameRequest& request) {

@@ -70,4 +70,9 @@ bool IsPassword(std::string_view password, const std::string& hash) {
     return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
+const std::string& DecoyHash() {
+    static const std::string decoy = HashPassword(RandomHex(16));
+    return decoy;
+}
+
 } // namespace Quorvex::Server::Secrets

@@ -22,5 +22,7 @@ bool AreEqual(std::string_view first, std::string_view second);
 /// Argon2id. Both are slow on purpose: keep them off the thread that serves requests.
 std::string HashPassword(std::string_view password);
 bool IsPassword(std::string_view password, const std::string& hash);
+/// The hash of a password that nobody has, made alike and as slow to check as the others.
+const std::string& DecoyHash();
 
 } // namespace Quorvex::Server::Secrets

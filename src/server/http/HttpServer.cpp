@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "protocol/BackendError.h"
 #include "server/Backend.h"
+#include "server/http/ClientAddresses.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
@@ -13,7 +14,12 @@
 #include <boost/beast/http.hpp>
 
 #include <atomic>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 
 namespace Quorvex::Server {
 
@@ -60,11 +66,122 @@ std::string TicketOf(std::string_view authorization) {
     return isBearer ? std::string(authorization.substr(scheme.size())) : std::string();
 }
 
+/// Bytes that the connections may hold together, of which one source may take a quarter. Each request takes its share
+/// before its body is read, and gives it back once it has been answered.
+class Budget {
+public:
+    explicit Budget(std::size_t capacity) : _capacity(capacity), _perSource(capacity / SourceShare) {}
+
+    bool Take(const std::string& source, std::size_t bytes) {
+        const std::scoped_lock lock(_mutex);
+        std::size_t& ofSource = _bySource[source];
+        if (bytes > _capacity - _held || bytes > _perSource - ofSource) {
+            if (ofSource == 0) {
+                _bySource.erase(source);
+            }
+            return false;
+        }
+        ofSource += bytes;
+        _held += bytes;
+        return true;
+    }
+
+    void Give(const std::string& source, std::size_t bytes) {
+        const std::scoped_lock lock(_mutex);
+        _held -= bytes;
+        if (const auto found = _bySource.find(source); found != _bySource.end() && (found->second -= bytes) == 0) {
+            _bySource.erase(found);
+        }
+    }
+
+    std::size_t Held() const {
+        const std::scoped_lock lock(_mutex);
+        return _held;
+    }
+
+private:
+    static constexpr std::size_t SourceShare = 4;
+
+    const std::size_t _capacity;
+    const std::size_t _perSource;
+    mutable std::mutex _mutex;
+    std::size_t _held = 0;
+    std::unordered_map<std::string, std::size_t> _bySource;
+};
+
+/// A request's part of a budget.
+struct Share {
+    Budget* From = nullptr;
+    std::size_t Bytes = 0;
+};
+
+/// The connections open from each address, so that no one address takes them all.
+class SourceCounts {
+public:
+    explicit SourceCounts(int limit) : _limit(limit) {}
+
+    /// False when the address already has its fill.
+    bool Open(const std::string& source) {
+        const std::scoped_lock lock(_mutex);
+        int& open = _open[source];
+        if (open >= _limit) {
+            return false;
+        }
+        ++open;
+        return true;
+    }
+
+    void Close(const std::string& source) {
+        const std::scoped_lock lock(_mutex);
+        if (const auto found = _open.find(source); found != _open.end() && --found->second <= 0) {
+            _open.erase(found);
+        }
+    }
+
+private:
+    const int _limit;
+    std::mutex _mutex;
+    std::unordered_map<std::string, int> _open;
+};
+
+/// What all connections share.
+struct Shared {
+    Shared(Backend& backend, const HttpOptions& options)
+        : Backend(backend), Addresses(options.TrustedProxies), Sources(options.MaxConnectionsPerSource),
+          Bodies(options.MaxBodyBytesInFlight), Uploads(options.MaxUploadBytesInFlight) {}
+
+    Server::Backend& Backend;
+    const ClientAddresses Addresses;
+    SourceCounts Sources;
+    Budget Bodies;
+    Budget Uploads;
+    std::atomic<int> Unanswered = 0;
+    std::atomic<std::uint64_t> UploadsBegun = 0;
+};
+
+std::string ForwardedFor(const http::request_header<>& head) {
+    std::string joined;
+    for (auto [field, end] = head.equal_range("X-Forwarded-For"); field != end; ++field) {
+        joined += joined.empty() ? "" : ",";
+        joined += field->value();
+    }
+    return joined;
+}
+
 /// One peer, whose requests are read and answered in turn. It lives as long as an operation holds it.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Socket socket, Backend& backend, std::atomic<int>& unanswered)
-        : _socket(std::move(socket)), _watchdog(_socket.get_executor()), _backend(backend), _unanswered(unanswered) {}
+    /// `counted` names the address whose count of connections this one is in, if any.
+    Connection(Socket socket, Shared& shared, asio::ip::address peer, std::string counted)
+        : _socket(std::move(socket)), _watchdog(_socket.get_executor()), _shared(shared), _peer(peer),
+          _counted(std::move(counted)) {}
+
+    ~Connection() {
+        GiveBack();
+        if (!_counted.empty()) {
+            _shared.Sources.Close(_counted);
+        }
+    }
 
     void Start() {
         asio::post(_socket.get_executor(), [self = shared_from_this()] {
@@ -98,26 +215,62 @@ private:
     }
 
     void ReadHeader() {
-        _parser.emplace();
-        _parser->body_limit(MaxFileBytes);
+        _header.emplace();
+        // Checked against the length in the head; the kind of request then decides.
+        _header->body_limit(MaxFileBytes);
+        _inMemory.reset();
+        _toDisk.reset();
         _buffer.reserve(FirstReadBytes);
         _deadline = Clock::now() + PeerTimeout;
-        http::async_read_header(_socket, _buffer, *_parser, Then(&Connection::OnHeader));
+        http::async_read_header(_socket, _buffer, *_header, Then(&Connection::OnHeader));
     }
 
+    /// Everything that can be told from the head is checked before a byte of the body is read, or memory or disk is
+    /// set aside for it.
     void OnHeader(beast::error_code error) {
         if (error) {
             OnReadFailed(error);
             return;
         }
-        const auto& request = _parser->get();
-        const bool isUpload = request.method() == http::verb::put && request.target().starts_with(FilesPath);
+        const auto& head = _header->get();
+        const std::optional<HttpMethod> method = MethodOf(head.method());
+        const std::string_view target = head.target();
+        const bool isUpload = method == HttpMethod::Put && target.starts_with(FilesPath);
         const std::size_t limit = isUpload ? MaxFileBytes : MaxRequestBytes;
-        if (_parser->content_length().value_or(0) > limit) {
+        const std::uint64_t length = _header->content_length().value_or(_header->chunked() ? limit : 0);
+        if (length > limit) {
             OnReadFailed(http::error::body_limit);
             return;
         }
-        _parser->body_limit(limit);
+        _head = {.Method = method.value_or(HttpMethod::Get),
+                 .Path = std::string(target.substr(0, target.find('?'))),
+                 .Ticket = TicketOf(head[http::field::authorization]),
+                 .Source = _shared.Addresses.SourceOf(_peer, ForwardedFor(head))};
+        const bool hasBody = method == HttpMethod::Post || isUpload;
+        if (hasBody) {
+            if (auto refusal = _shared.Backend.Screen(_head, length, isUpload ? _shared.Uploads.Held() : 0)) {
+                Refuse(std::move(*refusal));
+                return;
+            }
+        }
+        Budget& budget = isUpload ? _shared.Uploads : _shared.Bodies;
+        if (!budget.Take(_head.Source, length)) {
+            Refuse(ErrorReply(ErrorCode::ServerBusy, "The server is busy. Try again."));
+            return;
+        }
+        _share = {&budget, length};
+        _shareSource = _head.Source;
+        if (isUpload) {
+            if (!OpenUploadFile()) {
+                return;
+            }
+            _toDisk->body_limit(limit);
+        } else {
+            _inMemory.emplace(std::move(*_header));
+            _inMemory->body_limit(limit);
+        }
+        _header.reset();
+        const auto& request = _toDisk ? _toDisk->get().base() : _inMemory->get().base();
         if (beast::iequals(request[http::field::expect], "100-continue")) {
             _response = {http::status::continue_, Http11};
             http::async_write(_socket, _response, Then(&Connection::ReadBody));
@@ -126,9 +279,34 @@ private:
         }
     }
 
+    /// The upload goes to a file that only the server's user can read, a part at a time as it arrives.
+    bool OpenUploadFile() {
+        _uploadFile = _shared.Backend.UploadFolder() / fmt::format("{}", ++_shared.UploadsBegun);
+        const int descriptor = open(_uploadFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor < 0) {
+            const int cause = errno;
+            _uploadFile.clear();
+            Base::Log::Error("Cannot store an upload: {}", std::strerror(cause));
+            Refuse(cause == ENOSPC ? ErrorReply(ErrorCode::ServerStorageFull, StorageFullMessage)
+                                   : ErrorReply(ErrorCode::InternalError, "The server could not take the file."));
+            return false;
+        }
+        beast::file_posix file;
+        file.native_handle(descriptor);
+        _toDisk.emplace(std::move(*_header));
+        beast::error_code error;
+        _toDisk->get().body().reset(std::move(file), error);
+        return true;
+    }
+
     void ReadBody(beast::error_code error) {
-        if (!error) {
-            http::async_read(_socket, _buffer, *_parser, Then(&Connection::OnRequest));
+        if (error) {
+            return;
+        }
+        if (_toDisk) {
+            http::async_read(_socket, _buffer, *_toDisk, Then(&Connection::OnRequest));
+        } else {
+            http::async_read(_socket, _buffer, *_inMemory, Then(&Connection::OnRequest));
         }
     }
 
@@ -137,6 +315,8 @@ private:
                                  error != http::error::end_of_stream && error != http::error::partial_message;
         if (error == http::error::body_limit) {
             Refuse(ErrorCode::RequestTooLarge, "The request is too large.");
+        } else if (error == beast::errc::no_space_on_device) {
+            Refuse(ErrorCode::ServerStorageFull, StorageFullMessage);
         } else if (isMalformed) {
             Refuse(ErrorCode::InvalidParams, "The request is not valid HTTP.");
         }
@@ -147,21 +327,23 @@ private:
             OnReadFailed(error);
             return;
         }
-        auto request = _parser->release();
-        const std::optional<HttpMethod> method = MethodOf(request.method());
+        _keepAlive = _toDisk ? _toDisk->get().keep_alive() : _inMemory->get().keep_alive();
+        const std::optional<HttpMethod> method =
+            MethodOf(_toDisk ? _toDisk->get().method() : _inMemory->get().method());
         if (!method) {
             Refuse(ErrorCode::UnknownRequest, "Only GET, POST and PUT are served.");
             return;
         }
-        const std::string_view target = request.target();
-        _keepAlive = request.keep_alive();
-        _isDownload = method == HttpMethod::Get && target.starts_with(FilesPath);
-        ++_unanswered;
+        WireRequest wire = std::move(_head);
+        if (_toDisk) {
+            _toDisk->get().body().close();
+            wire.BodyFile = _uploadFile.string();
+        } else {
+            wire.Body = std::move(_inMemory->get().body());
+        }
+        _isDownload = method == HttpMethod::Get && wire.Path.starts_with(FilesPath);
+        ++_shared.Unanswered;
         _deadline = Clock::time_point::max();
-        WireRequest wire{.Method = *method,
-                         .Path = std::string(target.substr(0, target.find('?'))),
-                         .Ticket = TicketOf(request[http::field::authorization]),
-                         .Body = std::move(request.body())};
         // Posted, so that the requests that arrived together with this one are counted first.
         asio::post(_socket.get_executor(),
                    beast::bind_front_handler(&Connection::Forward, shared_from_this(), std::move(wire)));
@@ -174,20 +356,23 @@ private:
             const Executor executor = self->_socket.get_executor();
             asio::dispatch(executor, beast::bind_front_handler(&Connection::Answer, std::move(self), std::move(reply)));
         };
-        if (_unanswered == 1) {
-            _backend.ServeHere(std::move(request), std::move(onReply));
+        if (_shared.Unanswered == 1) {
+            _shared.Backend.ServeHere(std::move(request), std::move(onReply));
         } else {
-            _backend.Submit(std::move(request), std::move(onReply));
+            _shared.Backend.Submit(std::move(request), std::move(onReply));
         }
     }
 
-    void Refuse(ErrorCode code, std::string message) {
+    void Refuse(ErrorCode code, std::string message) { Refuse(ErrorReply(code, std::move(message))); }
+
+    void Refuse(WireReply reply) {
         _keepAlive = false;
-        ++_unanswered;
-        Answer(ErrorReply(code, std::move(message)));
+        ++_shared.Unanswered;
+        Answer(std::move(reply));
     }
 
     void Answer(WireReply reply) {
+        GiveBack();
         _response = {static_cast<http::status>(reply.Status), Http11};
         _response.set(http::field::content_type,
                       _isDownload && reply.Succeeded() ? "application/octet-stream" : "application/json");
@@ -199,8 +384,22 @@ private:
         http::async_write(_socket, _response, Then(&Connection::OnAnswered));
     }
 
+    /// Memory and disk set aside for the body are free again, and the file of an upload goes.
+    void GiveBack() {
+        _inMemory.reset();
+        _toDisk.reset();
+        if (const Share share = std::exchange(_share, {}); share.From != nullptr) {
+            share.From->Give(_shareSource, share.Bytes);
+        }
+        if (!_uploadFile.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(_uploadFile, ignored);
+            _uploadFile.clear();
+        }
+    }
+
     void OnAnswered(beast::error_code error) {
-        --_unanswered;
+        --_shared.Unanswered;
         _response = {};
         if (error) {
             return;
@@ -222,13 +421,23 @@ private:
         }
     }
 
+    static constexpr const char* StorageFullMessage = "The server's disk is full. Try again later.";
+
     Socket _socket;
     Timer _watchdog;
     Clock::time_point _deadline;
-    Backend& _backend;
-    std::atomic<int>& _unanswered;
+    Shared& _shared;
+    const asio::ip::address _peer;
+    const std::string _counted;
     beast::flat_buffer _buffer;
-    std::optional<http::request_parser<http::string_body>> _parser;
+    /// The head is read first; the body then goes to memory or, for an upload, to a file.
+    std::optional<http::request_parser<http::empty_body>> _header;
+    std::optional<http::request_parser<http::string_body>> _inMemory;
+    std::optional<http::request_parser<http::file_body>> _toDisk;
+    std::filesystem::path _uploadFile;
+    Share _share;
+    std::string _shareSource;
+    WireRequest _head;
     http::response<http::string_body> _response;
     bool _keepAlive = false;
     bool _isDownload = false;
@@ -249,8 +458,9 @@ void RunUntilStopped(asio::io_context& context) {
 /// Accepts on one thread and talks on another, so that busy connections never keep a new one waiting.
 class HttpServer::Listener {
 public:
-    Listener(Backend& backend, const std::string& host, std::uint16_t port)
-        : _backend(backend), _acceptor(_accepting, Resolve(host, port)), _port(_acceptor.local_endpoint().port()) {
+    Listener(Backend& backend, const std::string& host, std::uint16_t port, const HttpOptions& options)
+        : _shared(backend, options), _acceptor(_accepting, Resolve(host, port)),
+          _port(_acceptor.local_endpoint().port()) {
         Accept();
         _acceptingThread = std::thread(RunUntilStopped, std::ref(_accepting));
         _talkingThread = std::thread(RunUntilStopped, std::ref(_talking));
@@ -263,13 +473,13 @@ public:
         _acceptor.close(ignored);
 
         const auto deadline = Clock::now() + ShutdownTimeout;
-        while (_unanswered > 0 && Clock::now() < deadline) {
+        while (_shared.Unanswered > 0 && Clock::now() < deadline) {
             std::this_thread::sleep_for(ShutdownPoll);
         }
         _talking.stop();
         _talkingThread.join();
         // Answers that are still being made will be posted to `_talking`, so it must outlive them.
-        _backend.WaitUntilIdle();
+        _shared.Backend.WaitUntilIdle();
     }
 
     std::uint16_t Port() const { return _port; }
@@ -289,13 +499,19 @@ private:
                 return;
             }
             Accept();
+            const asio::ip::address peer = ClientAddresses::Plain(socket.remote_endpoint(error).address());
+            // A proxy that we trust speaks for many.
+            std::string counted = _shared.Addresses.IsTrusted(peer) ? std::string() : peer.to_string();
+            if (error || (!counted.empty() && !_shared.Sources.Open(counted))) {
+                socket.close(error);
+                return;
+            }
             socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<Connection>(std::move(socket), _backend, _unanswered)->Start();
+            std::make_shared<Connection>(std::move(socket), _shared, peer, std::move(counted))->Start();
         });
     }
 
-    Backend& _backend;
-    std::atomic<int> _unanswered = 0;
+    Shared _shared;
     asio::io_context _talking;
     asio::executor_work_guard<Executor> _keepTalking{_talking.get_executor()};
     asio::io_context _accepting;
@@ -306,8 +522,8 @@ private:
     std::thread _talkingThread;
 };
 
-HttpServer::HttpServer(Backend& backend, const std::string& host, std::uint16_t port)
-    : _listener(std::make_unique<Listener>(backend, host, port)) {}
+HttpServer::HttpServer(Backend& backend, const std::string& host, std::uint16_t port, const HttpOptions& options)
+    : _listener(std::make_unique<Listener>(backend, host, port, options)) {}
 
 HttpServer::~HttpServer() = default;
 

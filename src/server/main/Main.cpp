@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "server/Backend.h"
 #include "server/accounts/TokenVerifier.h"
+#include "server/http/ClientAddresses.h"
 #include "server/http/HttpServer.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ namespace {
 using namespace Quorvex::Server;
 
 constexpr const char* DefaultAddress = "127.0.0.1:8750";
+constexpr std::uintmax_t Megabyte = 1024 * 1024;
 
 struct ListenAddress {
     std::string Host;
@@ -53,7 +55,7 @@ void AllowManyConnections() {
     }
 }
 
-void ServeUntilSignalled(BackendOptions options, const std::string& listen) {
+void ServeUntilSignalled(BackendOptions options, const HttpOptions& http, const std::string& listen) {
     const ListenAddress address = ParseAddress(listen);
 
     // Blocked before any thread starts, so that they come only to `sigwait`.
@@ -65,9 +67,15 @@ void ServeUntilSignalled(BackendOptions options, const std::string& listen) {
     AllowManyConnections();
 
     Backend backend(std::move(options));
-    const HttpServer server(backend, address.Host, address.Port);
-    fmt::print("Listening on http://{}:{}\n", listen.substr(0, listen.rfind(':')), server.Port());
+    const HttpServer server(backend, address.Host, address.Port, http);
+    const std::string where = fmt::format("{}:{}", listen.substr(0, listen.rfind(':')), server.Port());
+    fmt::print("Listening on http://{}\n", where);
     std::fflush(stdout);
+    if (!ClientAddresses::IsLoopback(address.Host)) {
+        Base::Log::Warning("quorvex-server listens on {} without TLS: tickets and passwords cross the network in the "
+                           "clear. Listen on 127.0.0.1 behind a TLS proxy instead; docs/server.md shows how.",
+                           where);
+    }
 
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -77,8 +85,10 @@ void ServeUntilSignalled(BackendOptions options, const std::string& listen) {
 
 int main(int argc, char** argv) try {
     BackendOptions options{.DataFolder = DefaultDataFolder(), .ContentFolder = Base::Files::ShareFolder() / "content"};
+    HttpOptions http;
     std::string listen = DefaultAddress;
     bool allowSandbox = false;
+    std::uintmax_t reserveMegabytes = options.DiskReserveBytes / Megabyte;
 
     CLI::App program("The Quorvex backend, for many players.", "quorvex-server");
     program.add_option("--listen", listen, "Where to listen; port 0 takes a free one")
@@ -92,12 +102,26 @@ int main(int argc, char** argv) try {
                      "Leave the house opponents out of a new database");
     program.add_option("--default-country", options.DefaultCountry, "The two-letter country of players who chose none");
     program.add_option("--game-data-id", options.GameDataID, "The title-data key of the tables")->capture_default_str();
+    program
+        .add_option("--trusted-proxy", http.TrustedProxies,
+                    "A proxy, or a network of them, whose X-Forwarded-For names the client; may be repeated")
+        ->type_name("ADDRESS[/BITS]");
+    program
+        .add_option("--max-connections-per-address", http.MaxConnectionsPerSource,
+                    "How many connections one client address may hold open")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    program
+        .add_option("--disk-reserve", reserveMegabytes,
+                    "Megabytes that uploads leave free on the disk, so that logins and saves still go through")
+        ->capture_default_str();
     CLI11_PARSE(program, argc, argv);
+    options.DiskReserveBytes = reserveMegabytes * Megabyte;
 
     if (allowSandbox) {
         options.SignInVerifier = std::make_shared<SandboxTokenVerifier>();
     }
-    ServeUntilSignalled(std::move(options), listen);
+    ServeUntilSignalled(std::move(options), http, listen);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     Base::Log::Error("quorvex-server: {}", error.what());

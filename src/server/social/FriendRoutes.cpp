@@ -1,5 +1,6 @@
 #include "protocol/FriendFunctions.h"
 #include "protocol/SocialRequests.h"
+#include "server/Guards.h"
 #include "server/Routes.h"
 #include "server/accounts/Accounts.h"
 #include "server/social/Friends.h"
@@ -33,6 +34,18 @@ void RequireRoomForFriend(Context& context) {
     Require(taken < MaxFriends, "FriendListIsFull");
 }
 
+/// Each sender, and each source however many accounts it has, may send a few requests at once and then one every so
+/// often, so that neither can fill a player's list of received requests.
+void TakeFriendRequestAllowance(Context& context) {
+    RateLimiter& bySender = context.Guards.FriendRequestsBySender;
+    RateLimiter& bySource = context.Guards.FriendRequestsBySource;
+    const std::string sender = fmt::format("{}", static_cast<std::int64_t>(context.Caller));
+    const std::string source = NetworkOf(context.Source);
+    Require(bySender.Allows(sender, context.Now) && bySource.Allows(source, context.Now), "TooManyFriendRequests");
+    bySender.Take(sender, context.Now);
+    bySource.Take(source, context.Now);
+}
+
 GetFriendsListResult GetFriendsList(Context& context, const GetFriendsListRequest& request) {
     GetFriendsListResult result;
     for (const FriendRow& row : context.Store.Friends.All(context.Caller)) {
@@ -56,7 +69,14 @@ FunctionSuccessResult SendFriendRequest(Context& context, const SendFriendReques
     Require(state != Friendship::Confirmed, "AlreadyFriends");
     Require(!state, "RequestAlreadyPending");
     RequireRoomForFriend(context);
-    Require(friends.Count(other, Friendship::RequestReceived) < MaxReceivedRequests, "PlayerHasTooManyRequests");
+    if (friends.Count(other, Friendship::RequestReceived) >= MaxReceivedRequests) {
+        // A full list gives way to the sender only at the cost of a younger account's request, so that accounts
+        // made for a flood cannot keep out those who were there before them.
+        const std::optional<PlayerKey> youngest = friends.YoungestRequester(other);
+        Require(youngest && *youngest > context.Caller, "PlayerHasTooManyRequests");
+        friends.Remove(other, *youngest);
+    }
+    TakeFriendRequestAllowance(context);
 
     friends.Set(context.Caller, other, Friendship::RequestSent);
     friends.Set(other, context.Caller, Friendship::RequestReceived);

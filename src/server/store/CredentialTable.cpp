@@ -25,21 +25,12 @@ bool CredentialTable::Unlink(PlayerKey player, IdentityKind kind) {
                          static_cast<int>(kind)) > 0;
 }
 
-std::optional<PasswordRow> CredentialTable::FindPassword(PlayerKey player) {
-    Query row = _database.Select("SELECT hash, attempts, last_attempt FROM passwords WHERE player = ?", player);
-    if (!row.Next()) {
-        return std::nullopt;
-    }
-    return PasswordRow{
-        .Hash = row.Text(0), .Attempts = static_cast<int>(row.Integer(1)), .LastAttempt = row.Integer(2)};
+std::optional<std::string> CredentialTable::FindPassword(PlayerKey player) {
+    return _database.Text("SELECT hash FROM passwords WHERE player = ?", player);
 }
 
 void CredentialTable::SetPassword(PlayerKey player, std::string_view hash) {
     _database.Run("REPLACE INTO passwords (player, hash) VALUES (?, ?)", player, hash);
-}
-
-void CredentialTable::SetPasswordAttempts(PlayerKey player, int attempts, Timestamp time) {
-    _database.Run("UPDATE passwords SET attempts = ?, last_attempt = ? WHERE player = ?", attempts, time, player);
 }
 
 std::optional<TicketRow> CredentialTable::FindTicket(std::string_view hash) {

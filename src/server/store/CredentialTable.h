@@ -13,13 +13,6 @@ class Database;
 /// A way to log in. The numbers are stored.
 enum class IdentityKind { Device = 0, Email = 1, Google = 2, Apple = 3, Facebook = 4 };
 
-struct PasswordRow {
-    std::string Hash;
-    /// Attempts since the password was last given rightly.
-    int Attempts = 0;
-    Timestamp LastAttempt = 0;
-};
-
 struct TicketRow {
     PlayerKey Player{};
     Timestamp Expires = 0;
@@ -37,9 +30,9 @@ public:
     /// False when the player had no identity of this kind.
     bool Unlink(PlayerKey player, IdentityKind kind);
 
-    std::optional<PasswordRow> FindPassword(PlayerKey player);
+    /// The password's hash.
+    std::optional<std::string> FindPassword(PlayerKey player);
     void SetPassword(PlayerKey player, std::string_view hash);
-    void SetPasswordAttempts(PlayerKey player, int attempts, Timestamp time);
 
     std::optional<TicketRow> FindTicket(std::string_view hash);
     /// Drops the player's oldest tickets, so that at most `limit` remain.

@@ -9,8 +9,14 @@ namespace {
 /// How long to wait for another process that holds the file, such as a backup.
 constexpr int BusyMilliseconds = 2000;
 
+/// Enough for SQLite's own writes, and little memory.
+constexpr std::size_t BlobChunkBytes = 64 * 1024;
+
 [[noreturn]] void Fail(sqlite3* connection) {
-    throw DatabaseError(connection ? sqlite3_errmsg(connection) : "out of memory");
+    if (!connection) {
+        throw DatabaseError("out of memory");
+    }
+    throw DatabaseError(sqlite3_errmsg(connection), sqlite3_errcode(connection) == SQLITE_FULL);
 }
 
 void Check(sqlite3_stmt& statement, int code) {
@@ -107,6 +113,27 @@ Database::~Database() = default;
 void Database::RunScript(const std::string& statements) {
     if (sqlite3_exec(_connection.get(), statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         Fail(_connection.get());
+    }
+}
+
+void Database::WriteBlob(const char* table, const char* column, std::int64_t row, std::istream& source) {
+    sqlite3_blob* opened = nullptr;
+    if (sqlite3_blob_open(_connection.get(), "main", table, column, row, 1, &opened) != SQLITE_OK) {
+        sqlite3_blob_close(opened);
+        Fail(_connection.get());
+    }
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, sqlite3_blob_close);
+    const int size = sqlite3_blob_bytes(opened);
+    std::string chunk(BlobChunkBytes, '\0');
+    for (int offset = 0; offset < size;) {
+        const int wanted = std::min(size - offset, static_cast<int>(chunk.size()));
+        if (!source.read(chunk.data(), wanted)) {
+            throw DatabaseError("The file ended before its length.");
+        }
+        if (sqlite3_blob_write(opened, chunk.data(), wanted, offset) != SQLITE_OK) {
+            Fail(_connection.get());
+        }
+        offset += wanted;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "server/store/Keys.h"
 
+#include <istream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -54,7 +55,14 @@ private:
 /// A failure reported by SQLite.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& message, bool isFull = false)
+        : std::runtime_error(message), _isFull(isFull) {}
+
+    /// The disk, or the database, had no room for the change.
+    bool IsFull() const { return _isFull; }
+
+private:
+    bool _isFull;
 };
 
 /// The SQLite file, used by one thread at a time. A commit is on disk when it returns. Failures throw.
@@ -102,6 +110,8 @@ public:
     }
 
     void RunScript(const std::string& statements);
+    /// Writes `source` into a blob that already has its length, a part at a time: the whole never sits in memory.
+    void WriteBlob(const char* table, const char* column, std::int64_t row, std::istream& source);
     std::int64_t LastInsertedRow() const;
 
     void Begin();

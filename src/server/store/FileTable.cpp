@@ -2,6 +2,8 @@
 
 #include "server/store/Database.h"
 
+#include <fstream>
+
 namespace Quorvex::Server {
 
 namespace {
@@ -14,13 +16,14 @@ std::optional<FileRow> NextFile(Query& rows) {
                    .Name = rows.Text(1),
                    .Uploader = rows.Player(2),
                    .Begun = rows.Integer(3),
-                   .Size = rows.OptionalInteger(4)};
+                   .Size = rows.OptionalInteger(4),
+                   .Owner = rows.Player(5)};
 }
 
 } // namespace
 
 std::vector<FileRow> FileTable::All(PlayerKey owner) {
-    Query rows = _database.Select("SELECT key, name, uploader, begun, length(content) FROM files "
+    Query rows = _database.Select("SELECT key, name, uploader, begun, length(content), owner FROM files "
                                   "WHERE owner = ? AND NOT is_pending",
                                   owner);
     std::vector<FileRow> files;
@@ -50,14 +53,14 @@ std::int64_t FileTable::BeginUpload(PlayerKey owner, std::string_view name, Play
 }
 
 std::optional<FileRow> FileTable::FindUpload(PlayerKey owner, std::string_view name) {
-    Query rows = _database.Select("SELECT key, name, uploader, begun, length(content) FROM files "
+    Query rows = _database.Select("SELECT key, name, uploader, begun, length(content), owner FROM files "
                                   "WHERE owner = ? AND name = ? AND is_pending",
                                   owner, name);
     return NextFile(rows);
 }
 
 std::optional<FileRow> FileTable::FindUpload(std::int64_t key) {
-    Query rows = _database.Select("SELECT key, name, uploader, begun, length(content) FROM files "
+    Query rows = _database.Select("SELECT key, name, uploader, begun, length(content), owner FROM files "
                                   "WHERE key = ? AND is_pending",
                                   key);
     return NextFile(rows);
@@ -65,6 +68,22 @@ std::optional<FileRow> FileTable::FindUpload(std::int64_t key) {
 
 void FileTable::FillUpload(std::int64_t key, std::string_view content) {
     _database.Run("UPDATE files SET content = ? WHERE key = ? AND is_pending", Blob{content}, key);
+}
+
+void FileTable::FillUploadFrom(std::int64_t key, const std::filesystem::path& file) {
+    std::ifstream source(file, std::ios::binary);
+    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file));
+    if (_database.Run("UPDATE files SET content = zeroblob(?) WHERE key = ? AND is_pending", size, key) > 0) {
+        _database.WriteBlob("files", "content", key, source);
+    }
+}
+
+std::int64_t FileTable::StoredBytes(const FileRow& upload) {
+    return _database
+        .Integer("SELECT coalesce(sum(length(content)), 0) FROM files WHERE uploader = ?1 AND key <> ?2 "
+                 "AND NOT (owner = ?3 AND name = ?4 AND NOT is_pending)",
+                 upload.Uploader, upload.Key, upload.Owner, upload.Name)
+        .value_or(0);
 }
 
 void FileTable::FinishUpload(PlayerKey owner, std::string_view name) {

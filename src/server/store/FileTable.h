@@ -2,6 +2,7 @@
 
 #include "server/store/Keys.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ struct FileRow {
     Timestamp Begun = 0;
     /// In bytes; absent until the content has arrived.
     std::optional<std::int64_t> Size;
+    PlayerKey Owner{};
 };
 
 /// The players' files. They live in the database, so a name never becomes a path. An upload is pending, beside the
@@ -38,6 +40,10 @@ public:
     std::optional<FileRow> FindUpload(PlayerKey owner, std::string_view name);
     std::optional<FileRow> FindUpload(std::int64_t key);
     void FillUpload(std::int64_t key, std::string_view content);
+    /// Fills the upload from a file, which may be larger than is wise to hold in memory.
+    void FillUploadFrom(std::int64_t key, const std::filesystem::path& file);
+    /// The bytes of what the uploader has stored, for anyone, but for `upload` and the file that it will replace.
+    std::int64_t StoredBytes(const FileRow& upload);
     void FinishUpload(PlayerKey owner, std::string_view name);
     void AbortUpload(std::int64_t key);
     void AbortUploadsBefore(PlayerKey owner, Timestamp time);

@@ -23,6 +23,12 @@ int FriendTable::Count(PlayerKey player, Friendship state) {
                            static_cast<int>(state));
 }
 
+std::optional<PlayerKey> FriendTable::YoungestRequester(PlayerKey player) {
+    // Keys grow with each new account and are never used again.
+    return _database.Player("SELECT max(friend) FROM friends WHERE player = ? AND state = ? HAVING count(*) > 0",
+                            player, static_cast<int>(Friendship::RequestReceived));
+}
+
 void FriendTable::Set(PlayerKey player, PlayerKey other, Friendship state) {
     _database.Run("REPLACE INTO friends (player, friend, state) VALUES (?, ?, ?)", player, other,
                   static_cast<int>(state));

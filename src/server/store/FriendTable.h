@@ -27,6 +27,8 @@ public:
     std::optional<Friendship> Find(PlayerKey player, PlayerKey other);
     std::vector<FriendRow> All(PlayerKey player);
     int Count(PlayerKey player, Friendship state);
+    /// Of those who have sent the player a request, the one whose account is the youngest.
+    std::optional<PlayerKey> YoungestRequester(PlayerKey player);
     void Set(PlayerKey player, PlayerKey other, Friendship state);
     /// Removes both sides and their challenges.
     void Remove(PlayerKey player, PlayerKey other);

@@ -1,11 +1,13 @@
 #include "server/store/Migrations.h"
 
+#include "server/accounts/DisplayNames.h"
 #include "server/store/Database.h"
 
 #include <fmt/format.h>
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace Quorvex::Server {
 
@@ -118,8 +120,31 @@ CREATE TABLE push_messages (
 );
 )sql";
 
+/// Names are told apart as players see them, by a key that the code makes.
+constexpr const char* NameKeys = R"sql(
+ALTER TABLE players ADD COLUMN name_key TEXT;
+CREATE INDEX players_by_name_key ON players (name_key);
+)sql";
+
+void FillNameKeys(Database& database) {
+    std::vector<std::pair<std::int64_t, std::string>> names;
+    for (Query row = database.Select("SELECT key, display_name FROM players WHERE display_name IS NOT NULL");
+         row.Next();) {
+        names.emplace_back(row.Integer(0), row.Text(1));
+    }
+    for (const auto& [key, name] : names) {
+        database.Run("UPDATE players SET name_key = ? WHERE key = ?", NameKey(name), key);
+    }
+}
+
+struct Step {
+    const char* Script;
+    /// What the script cannot do by itself, if anything.
+    void (*Then)(Database&) = nullptr;
+};
+
 /// Append to this list; never edit a step that has been released.
-constexpr std::array Steps = {FirstTables};
+constexpr std::array Steps = {Step{FirstTables}, Step{NameKeys, FillNameKeys}};
 
 } // namespace
 
@@ -131,7 +156,10 @@ void Migrate(Database& database) {
         throw std::runtime_error("The database was written by a newer version of Quorvex.");
     }
     for (std::size_t step = version; step < Steps.size(); ++step) {
-        database.RunScript(Steps[step]);
+        database.RunScript(Steps[step].Script);
+        if (Steps[step].Then != nullptr) {
+            Steps[step].Then(database);
+        }
         database.RunScript(fmt::format("PRAGMA user_version = {}", step + 1));
     }
     database.Commit();

@@ -1,5 +1,6 @@
 #include "server/store/PlayerTable.h"
 
+#include "server/accounts/DisplayNames.h"
 #include "server/store/Database.h"
 
 namespace Quorvex::Server {
@@ -31,11 +32,11 @@ std::optional<PlayerKey> PlayerTable::FindById(std::string_view id) {
 }
 
 std::optional<PlayerKey> PlayerTable::FindByDisplayName(std::string_view name) {
-    return _database.Player("SELECT key FROM players WHERE display_name = ?", name);
+    return _database.Player("SELECT key FROM players WHERE name_key = ? ORDER BY key LIMIT 1", NameKey(name));
 }
 
 void PlayerTable::SetDisplayName(PlayerKey player, std::string_view name) {
-    _database.Run("UPDATE players SET display_name = ? WHERE key = ?", name, player);
+    _database.Run("UPDATE players SET display_name = ?, name_key = ? WHERE key = ?", name, NameKey(name), player);
 }
 
 void PlayerTable::SetAvatar(PlayerKey player, std::string_view avatar) {

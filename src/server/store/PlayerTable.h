@@ -32,6 +32,7 @@ public:
 
     PlayerRow Get(PlayerKey player);
     std::optional<PlayerKey> FindById(std::string_view id);
+    /// The oldest account whose name looks like `name`.
     std::optional<PlayerKey> FindByDisplayName(std::string_view name);
 
     void SetDisplayName(PlayerKey player, std::string_view name);
