@@ -8,9 +8,10 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Shape.h"
-#include "engine/ui/UiInspector.h"
+#include "engine/ui/Text.h"
 #include "progression/tutorial/overlays/TutorialHighlight.h"
 
 namespace Quorvex {
@@ -34,7 +35,7 @@ constexpr double MovingSettleSeconds = 0.1;
 constexpr float FrameCost = 1000.0f;
 constexpr float MainButtonCost = 1000.0f;
 constexpr float ControlCost = 4.0f;
-constexpr float TextCost = 3.0f;
+constexpr float TextCost = 8.0f;
 /// A move must save this much to be made, so that it does not flit between two near equals.
 constexpr float Stickiness = 0.6f;
 constexpr float PanelCost = 1.0f;
@@ -60,41 +61,42 @@ Engine::Rect InRoom(const RectTransform& room, const Engine::Rect& screenRect) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-/// The panels of the screens, which stop the pointer, apart from those that cover it all and the parts of controls.
-void AddPanels(std::vector<Obstacle>& found, const RectTransform& room, const Engine::Object& hints) {
+/// What the screens show outside the hint, with what covering each would cost, in the space of `room`: texts,
+/// controls, and the panels, which stop the pointer, apart from what covers most of the screen. It looks through a
+/// hint's shade, which hides nothing.
+std::vector<Obstacle> Obstacles(const RectTransform& room, const Engine::Object& hints) {
     const Vector2 screen(Engine::Screen::Size());
+    const float most = 0.5f * screen.x * screen.y;
+    std::vector<Obstacle> found;
+    const auto add = [&](const Engine::Rect& place, float cost, bool whole, bool panel) {
+        if (place.Width() > 0.0f && place.Height() > 0.0f && place.Width() * place.Height() < most) {
+            found.push_back({InRoom(room, place), cost, whole, panel});
+        }
+    };
     for (const Engine::Object* root : hints.GetScene().Roots()) {
-        for (const Engine::Shape* shape : root->GetAllInChildren<Engine::Shape>()) {
-            const Engine::Object& object = shape->GetObject();
-            const auto* canvas =
-                shape->IsLive() && shape->RaycastTarget ? object.GetInParents<Engine::Canvas>() : nullptr;
-            if (canvas == nullptr || canvas->Mode() != Engine::CanvasMode::Overlay || object.IsUnder(hints) ||
-                object.GetInParents<Engine::Selectable>() != nullptr) {
+        for (const Engine::Graphic* graphic : root->GetAllInChildren<Engine::Graphic>()) {
+            const Engine::Object& object = graphic->GetObject();
+            if (!graphic->IsLive() || object.IsUnder(hints) || object.GetInParents<Engine::Canvas>() == nullptr) {
                 continue;
             }
-            const Engine::Rect place = shape->GetRect().ScreenRect();
-            if (place.Width() * place.Height() < 0.5f * screen.x * screen.y) {
-                found.push_back({.Place = InRoom(room, place), .Cost = PanelCost, .Panel = true});
+            if (const auto* text = dynamic_cast<const Engine::Text*>(graphic)) {
+                if (!text->GetText().empty()) {
+                    const Engine::Rect lines = text->ShownRect();
+                    const Vector2 a = text->GetRect().LocalToScreen(lines.Min);
+                    const Vector2 b = text->GetRect().LocalToScreen(lines.Max);
+                    add({glm::min(a, b), glm::max(a, b)}, TextCost, true, false);
+                }
+            } else if (const auto* control = object.Get<Engine::Selectable>();
+                       control != nullptr && control->IsLive() && object.Get<Engine::ScrollRect>() == nullptr) {
+                const auto* button = object.Get<ThemedButton>();
+                const bool main = button != nullptr && button->Style() == ButtonStyle::Primary;
+                add(graphic->GetRect().ScreenRect(), main ? MainButtonCost : ControlCost, false, false);
+            } else if (dynamic_cast<const Engine::Shape*>(graphic) != nullptr && graphic->RaycastTarget &&
+                       object.GetInParents<Engine::Selectable>() == nullptr) {
+                add(graphic->GetRect().ScreenRect(), PanelCost, false, true);
             }
         }
     }
-}
-
-/// What the screen shows outside the hints, with what covering each would cost, in the space of `room`.
-std::vector<Obstacle> Obstacles(const RectTransform& room, const Engine::Object& hints) {
-    std::vector<Obstacle> found;
-    for (const Engine::UiInspector::Item& item : Engine::UiInspector::Visible()) {
-        if (item.Owner == nullptr || item.Owner->IsUnder(hints) || item.Kind == Engine::UiInspector::Kind::ScrollView) {
-            continue;
-        }
-        const auto* button = item.Owner->Get<ThemedButton>();
-        const bool text = item.Kind == Engine::UiInspector::Kind::Text;
-        const float cost = button != nullptr && button->Style() == ButtonStyle::Primary ? MainButtonCost
-                           : text                                                       ? TextCost
-                                                                                        : ControlCost;
-        found.push_back({InRoom(room, item.Place), cost, text});
-    }
-    AddPanels(found, room, hints);
     return found;
 }
 
