@@ -27,8 +27,8 @@ void main() {
     // Highlights roll off below the bloom threshold, so that only what shines by itself glows.
     color /= sqrt(0.62 + 1.05 * Peak(color) * Peak(color));
 
-    // The side's band glows a little, so that friend and foe differ in the shade too.
-    float glow = max(emission, 0.55 * side);
+    // The side's bands glow, so that friend and foe differ in every light and at any distance.
+    float glow = max(emission, 0.8 * side);
     vColor = vec4(mix(color, paint * (1.0 + 0.35 * emission), glow), uParameters[1].x * (1.0 - emission));
     vEdges = aEdges;
 #ifdef DISSOLVE

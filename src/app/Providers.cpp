@@ -2,6 +2,7 @@
 
 #include "app/backend/OpenTransport.h"
 #include "base/Clock.h"
+#include "core/startup/StartupNotices.h"
 #include "engine/audio/Mixer.h"
 #include "engine/scene/World.h"
 #include "platform/CredentialStore.h"
@@ -47,10 +48,16 @@ std::shared_ptr<Settings> LoadSettings(const AppOptions& options) {
 
 /// Whatever was set but not saved is written when the run ends.
 std::shared_ptr<Preferences> OpenPreferences(const std::string& folder) {
-    return {new Preferences(folder), [](Preferences* preferences) {
-                preferences->Save();
-                delete preferences;
-            }};
+    std::shared_ptr<Preferences> preferences{new Preferences(folder), [](Preferences* preferences) {
+                                                 preferences->Save();
+                                                 delete preferences;
+                                             }};
+    if (preferences->WasDamaged()) {
+        Engine::Service<StartupNotices>().Add("Damaged save", "This computer's settings for the game could not be "
+                                                              "read. They have been set aside, and the game starts "
+                                                              "with its own.");
+    }
+    return preferences;
 }
 
 std::shared_ptr<Browser> OpenBrowser(const AppOptions& options) {
@@ -70,6 +77,7 @@ void ProvideServices(Engine::World& world, const AppOptions& options) {
     world.Provide<Settings>(LoadSettings(options));
     world.Provide<DataFolder>(Require(DataFolder::Open(folder)));
     world.Provide<DeviceIdentity>(Require(DeviceIdentity::Open(folder)));
+    world.Provide<StartupNotices>(std::make_shared<StartupNotices>());
     world.Provide<Preferences>(OpenPreferences(folder));
     world.Provide<CredentialStore>(options.Credentials ? options.Credentials : CredentialStore::OpenSystem(folder));
     world.Provide<HttpClient>(HttpClient::Create());

@@ -136,7 +136,9 @@ std::filesystem::path ShareFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "quorvex";
 }
 
-TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "quorvex-XXXXXX") {
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(fs::temp_directory_path()) {}
+
+TemporaryFolder::TemporaryFolder(const fs::path& parent) : _path(parent / "quorvex-XXXXXX") {
     if (!::mkdtemp(_path.data())) {
         throw std::runtime_error(Failure("create the folder", _path).Message);
     }

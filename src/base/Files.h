@@ -31,7 +31,9 @@ std::filesystem::path ShareFolder();
 /// A new, empty folder that goes with all its contents when this object does.
 class TemporaryFolder {
 public:
+    /// In the system's folder for temporary files, or in `parent`.
     TemporaryFolder();
+    explicit TemporaryFolder(const std::filesystem::path& parent);
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;

@@ -8,6 +8,8 @@
 #include "core/localization/Localization.h"
 #include "core/startup/InitializationController.h"
 #include "data/EncryptionManager.h"
+#include "data/GameDataManager.h"
+#include "data/records/RecordBounds.h"
 #include "data/records/WorldLevelData.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/World.h"
@@ -59,6 +61,38 @@ Base::Result<WorldLevelData> ReadWorld(const std::string& file) {
         return json.GetError();
     }
     return Base::FromJsonText<WorldLevelData>(*json);
+}
+
+/// Why a cached star system cannot be fought in; empty when it can. The opponent's first fleet must hold one of its own
+/// ships on a hull that the catalogue knows, and every asteroid must have a model.
+std::string FindWorldFault(const WorldLevelData& world, const GameDataManager& catalogue) {
+    // Many times the largest belt that the content draws.
+    constexpr std::size_t MaxAsteroids = 1000;
+    const PlayerDataPublic* opponent = world.PlayerDataPublic.get();
+    if (!opponent) {
+        return "it has no opponent";
+    }
+    if (const Base::Result<> bounded = CheckBounded(*opponent); !bounded) {
+        return bounded.Message();
+    }
+    if (opponent->PlayerFleeets.empty() || opponent->PlayerFleeets.front()->ShipsList.empty()) {
+        return "the opponent has no fleet";
+    }
+    // A battle leaves out a ship that has been sold or whose hull is gone, but it needs one to fight.
+    const auto canFight = [&](const ShipInFleetData& placed) {
+        const auto ship = opponent->FindShip(placed.ShipDataUniqueID);
+        return ship && catalogue.FindTemplate(ship->TemplateID);
+    };
+    if (!std::ranges::any_of(opponent->PlayerFleeets.front()->ShipsList, canFight)) {
+        return "none of the opponent's fleet can fight";
+    }
+    const auto hasModel = [&](const AsteroidData& asteroid) {
+        return asteroid.Index >= 0 && asteroid.Index < std::ssize(catalogue.Asteroids);
+    };
+    if (world.Asteroids.size() > MaxAsteroids || !std::ranges::all_of(world.Asteroids, hasModel)) {
+        return "an asteroid has no model, or there are too many";
+    }
+    return {};
 }
 
 } // namespace
@@ -179,8 +213,13 @@ bool PersistentData::GetSavedWorldData(const std::string& worldName) {
         return false;
     }
     Base::Result<Quorvex::WorldLevelData> world = ReadWorld(file);
-    if (!world) {
-        Base::Log::Error("The cached star system cannot be read: {}", world.Message());
+    const std::string fault = world ? FindWorldFault(*world, *GameDataManager::Instance) : world.Message();
+    if (!fault.empty()) {
+        // Only a cache: it is made anew, and must not be met again at the next start.
+        Base::Log::Warning("The cached star system cannot be read, and is made anew: {}", fault);
+        if (const Base::Result<> deleted = folder.Delete(file); !deleted) {
+            Base::Log::Error("{}", deleted.Message());
+        }
         return false;
     }
     WorldLevelData = std::make_shared<Quorvex::WorldLevelData>(*std::move(world));

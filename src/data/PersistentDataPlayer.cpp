@@ -12,6 +12,7 @@
 #include "data/GameDataManager.h"
 #include "data/PrefsManager.h"
 #include "data/ScriptVersionConvertor.h"
+#include "data/records/RecordBounds.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Sprite.h"
 #include "platform/DataFolder.h"
@@ -36,15 +37,21 @@ Base::Result<Record> ReadOrKeep(const std::string& json, const Record& current) 
 }
 
 /// Every screen counts on a first fleet, and on progress that it can count up or down from.
-void MakePlayable(AllPlayerData& records) {
+void MakePlayable(AllPlayerData& records, const DataHolder& tables) {
     const auto bound = [](int& figure, int least) {
         constexpr int Most = 1'000'000'000;
         figure = std::clamp(figure, least, Most);
     };
     PlayerDataPublic& profile = *records.PlayerDataPublic;
-    bound(profile.Level, 1);
-    bound(records.PlayerData.Experience, 0);
-    bound(records.PlayerData.ProgressLevel, 0);
+    PlayerData& player = records.PlayerData;
+    bound(player.Experience, 0);
+    profile.Level = tables.LevelFor(player.Experience);
+    bound(player.ProgressLevel, 0);
+    // Balances are only ever counted up from 0; the arithmetic on them stops at the most that an int holds.
+    for (int* balance : {&player.Coins, &player.Crystals, &player.SkipAds, &player.Energy, &player.BattleEnergy}) {
+        *balance = AddBounded(*balance, 0);
+    }
+    bound(player.MaxEnergy, 1);
     PlayerQuestData& quests = records.PlayerQuestData;
     bound(quests.UpdateCount, 0);
     for (auto* list : {&quests.ActiveQuests, &quests.ActiveDailyQuests}) {
@@ -86,7 +93,7 @@ bool PersistentData::LoadPlayer(const std::string& json, const std::string& json
     AllPlayerData->PlayerDataPublic = publicData;
     AllPlayerData->PlayerQuestData = *std::move(quests);
     AllPlayerData->JourneySaveDatas = *std::move(journeys);
-    MakePlayable(*AllPlayerData);
+    MakePlayable(*AllPlayerData, DataHolder);
 
     GameLinks& links = GameLinks::Get();
     if (const BackendState backend = links.Backend();

@@ -2,6 +2,8 @@
 
 #include "core/GameLinks.h"
 #include "data/GameDataManager.h"
+#include "data/PersistentData.h"
+#include "data/records/RecordBounds.h"
 
 namespace Quorvex {
 namespace {
@@ -20,10 +22,34 @@ std::vector<int> ComponentIDsOf(const std::vector<std::string>& names) {
     return ids;
 }
 
+/// A record that is the wrong kind, or larger than any game makes, is no player's.
+template <class Record>
+Base::Result<Record> ReadBounded(std::string_view json, Base::Result<> (*checkKind)(std::string_view)) {
+    if (Base::Result<> kind = checkKind(json); !kind) {
+        return kind.GetError();
+    }
+    auto record = Base::FromJsonText<Record>(json);
+    if (!record) {
+        return record;
+    }
+    if (Base::Result<> bounded = CheckBounded(*record); !bounded) {
+        return bounded.GetError();
+    }
+    return record;
+}
+
 } // namespace
 
 Base::Result<PlayerData> ScriptVersionConvertor::PlayerDataConvertor(std::string_view json, int scriptVersion) {
-    auto player = Base::FromJsonText<PlayerData>(json);
+    auto player = ReadBounded<PlayerData>(json, CheckPrivateRecordText);
+    if (player && PersistentData::Instance) {
+        // The starter ships have their slots whatever the tables say.
+        const std::size_t slots = std::max(PersistentData::Instance->DataHolder.ShipSlotPrices.size(),
+                                           PersistentData::StarterPositions.size());
+        if (player->ShipSlots.size() > slots) {
+            return Base::Error{"There are more ship slots than can be bought."};
+        }
+    }
     if (!player || scriptVersion != 0) {
         return player;
     }
@@ -41,7 +67,7 @@ Base::Result<PlayerData> ScriptVersionConvertor::PlayerDataConvertor(std::string
 
 Base::Result<PlayerDataPublic> ScriptVersionConvertor::PlayerDataPublicConvertor(std::string_view json,
                                                                                  int scriptVersion) {
-    auto player = Base::FromJsonText<PlayerDataPublic>(json);
+    auto player = ReadBounded<PlayerDataPublic>(json, CheckPublicRecordText);
     if (!player || scriptVersion != 0) {
         return player;
     }

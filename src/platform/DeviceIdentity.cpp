@@ -67,7 +67,8 @@ Base::Result<DeviceIdentity> DeviceIdentity::Open(const std::string& dataFolder)
             return setAside.GetError();
         }
         if (const Base::Result<> written = folder->Write(name, identity.UniqueIdentifier); !written) {
-            return written.GetError();
+            // As on a full disk: the id serves this run, and the files that were there are kept as they are.
+            Base::Log::Warning("{}", written.Message());
         }
     }
     return identity;

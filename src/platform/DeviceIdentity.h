@@ -9,7 +9,7 @@ namespace Platform {
 /// The random id by which the backend knows this installation. It opens the player's account: never log it.
 struct DeviceIdentity {
     /// Reads the id, or makes it at the first start. It lies in a folder below `dataFolder`, so that deleting the
-    /// files of that leaves it.
+    /// files of that leaves it. An id that cannot be written, as on a full disk, serves this run alone.
     static Base::Result<DeviceIdentity> Open(const std::string& dataFolder);
 
     std::string UniqueIdentifier;

@@ -24,7 +24,10 @@ void Preferences::Load() {
     const auto values = text ? Json::Parse(*text) : text.GetError();
     if (values && values->IsObject()) {
         _values = *values;
-    } else if (const auto aside = Base::Files::SetAside(_path)) {
+        return;
+    }
+    _damaged = true;
+    if (const auto aside = Base::Files::SetAside(_path)) {
         Base::Log::Warning("The preferences were damaged and start afresh; the old file is {}", *aside);
     } else {
         Base::Log::Error("The preferences are damaged and will not be saved in this run. {}", aside.Message());

@@ -33,12 +33,16 @@ public:
     /// Writes the store if it has changed. A failure is logged, and the next call tries again.
     bool Save();
 
+    /// Whether the file could not be read, so that the store started empty.
+    bool WasDamaged() const { return _damaged; }
+
 private:
     void Load();
 
     std::string _path;
     Base::Json _values = Base::Json::Object();
     std::string _savedText;
+    bool _damaged = false;
 };
 
 } // namespace Platform

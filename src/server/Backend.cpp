@@ -70,8 +70,9 @@ std::filesystem::path PrepareUploadFolder(const std::filesystem::path& dataFolde
 class Backend::Worker {
 public:
     explicit Worker(BackendOptions options)
-        : _options(std::move(options)), _catalogue(LoadCatalogue(_options.ContentFolder)), _store(_options.DataFolder),
-          _screenStore(_options.DataFolder), _uploadFolder(PrepareUploadFolder(_options.DataFolder)) {
+        : _options(std::move(options)), _catalogue(LoadCatalogue(_options.ContentFolder)),
+          _store(_options.DataFolder, _options.CheckIntegrity), _screenStore(_options.DataFolder),
+          _uploadFolder(PrepareUploadFolder(_options.DataFolder)) {
         if (!_options.Clock) {
             _options.Clock = std::make_shared<Base::SystemClock>();
         }

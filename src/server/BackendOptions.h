@@ -33,6 +33,8 @@ struct BackendOptions {
     std::string GameDataID = Protocol::DefaultGameDataID;
     /// The room that uploads leave free on the data folder's disk, for logins and saves.
     std::uintmax_t DiskReserveBytes = std::uintmax_t{256} * 1024 * 1024;
+    /// Whether every page of the database is read at the start, so that damage shows before the first request.
+    bool CheckIntegrity = false;
 };
 
 } // namespace Quorvex::Server

@@ -19,9 +19,9 @@ public:
     std::vector<StatusEffect> StatusEffects;
 
 private:
-    void OnFrame() override {
+    void OnPhysicsStep() override {
         for (StatusEffect& effect : StatusEffects) {
-            effect.Cooldown -= Engine::Time::Delta();
+            effect.Cooldown -= Engine::Time::PhysicsDelta;
         }
         std::erase_if(StatusEffects, [](const StatusEffect& effect) { return effect.Cooldown <= 0; });
     }

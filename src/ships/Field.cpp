@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/loading/AssetReferenceExtention.h"
+#include "ships/Battlefield.h"
 #include "ships/Ship.h"
 #include "ships/components/ShipComponent.h"
 
@@ -62,12 +63,20 @@ void Field::Mount(const Engine::Template<ShipComponent>& prefab, const ShipCompo
 
 Engine::Routine Field::Coroutine_WaitForComponent() {
     constexpr float PatienceSeconds = 5;
-    for (float waited = 0; !AssignedComponent->IsInitialized(); waited += Engine::Time::Delta()) {
+    // In a battle in steps, so that a fighter launched in the fight joins it at the same moment at any frame rate.
+    const bool inBattle = Battlefield::Current() != nullptr;
+    for (float waited = 0; !AssignedComponent->IsInitialized();) {
         if (waited >= PatienceSeconds) {
             Base::Log::Error("Component not initialized {}", AssignedComponent->Data->Name);
             break;
         }
-        co_await Engine::NextFrame();
+        if (inBattle) {
+            co_await Engine::PhysicsStep();
+            waited += Engine::Time::PhysicsDelta;
+        } else {
+            co_await Engine::NextFrame();
+            waited += Engine::Time::Delta();
+        }
     }
     ReportReady();
 }

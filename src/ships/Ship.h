@@ -221,7 +221,8 @@ private:
     bool _initialized = false;
     bool _destroyedFlag = false;
     bool _invincible = false;
-    bool _recordHealthFlag = true;
+    /// The replay clock's time from which the next health sample may be taken.
+    float _nextHealthSample = 0;
 };
 
 } // namespace Quorvex

@@ -45,7 +45,7 @@ ShipAgent::RangeBand ShipAgent::BandOf(RangeTactic tactic) {
     return band;
 }
 
-void ShipAgent::OnFrame() {
+void ShipAgent::OnPhysicsStep() {
     if (ship->ShipData) {
         const auto size = static_cast<float>(std::max(ship->ShipData->SizeClass, 1));
         const float factor = GameDataManager::Instance->ShipSpeedFactor;
@@ -152,7 +152,7 @@ void ShipAgent::StepTowards(Vector3 aim, float turnFactor) {
 }
 
 Engine::Routine ShipAgent::Coroutine_Steer() {
-    co_await Engine::NextFrame();
+    co_await Engine::PhysicsStep();
     targetShip = FindTarget();
     while (true) {
         if (!targetShip) {
@@ -200,7 +200,7 @@ Engine::Routine ShipAgent::Coroutine_Wander() {
 
 Engine::Routine ShipAgent::Coroutine_BetweenRuns() {
     Engine::RoutineHandle coasting = StartRoutine(Coroutine_Coast());
-    co_await Engine::NextFrame();
+    co_await Engine::PhysicsStep();
     coasting.Stop();
 }
 
@@ -214,7 +214,7 @@ Engine::Routine ShipAgent::Coroutine_Coast() {
 Engine::Routine ShipAgent::Coroutine_Record() {
     while (!Battlefield::HasEnded()) {
         movementData->c.push_back({GetTransform().Position(), BattleReplayRecorder::Current().GameTime});
-        co_await Engine::Seconds(SecondsBetweenSamples);
+        co_await Engine::StepSeconds(SecondsBetweenSamples);
     }
 }
 

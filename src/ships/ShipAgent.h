@@ -52,7 +52,7 @@ public:
     Quorvex::BattleReplayState BattleReplayState = Quorvex::BattleReplayState::None;
 
 private:
-    void OnFrame() override;
+    void OnPhysicsStep() override;
 
     void CheckBounds();
     /// The point of the present attack run, for a ship at `position`.
@@ -63,7 +63,7 @@ private:
     Engine::Routine Coroutine_Steer();
     Engine::Routine Coroutine_AttackRun();
     Engine::Routine Coroutine_Wander();
-    /// The frame between two runs, in which the ship holds its course.
+    /// The step between two runs, in which the ship holds its course.
     Engine::Routine Coroutine_BetweenRuns();
     Engine::Routine Coroutine_Coast();
     Engine::Routine Coroutine_Record();

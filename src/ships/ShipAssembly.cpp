@@ -146,6 +146,8 @@ void Ship::AddModel(const Engine::Template<Quorvex::ShipModel>& model) {
     for (std::size_t i = 0; i < ShipData->Fields.size(); ++i) {
         AddField(i).AssignedComponentData = ShipData->Fields[i].AssignedComponentData();
     }
+    // The wreck is made ahead, so that a ship that is shot down breaks apart without a pause.
+    AssetReferenceExtention::GetAsset(ShipModel->SeperatedObject, [](const auto&) {}, this);
 }
 
 Field& Ship::AddField(std::size_t index) {

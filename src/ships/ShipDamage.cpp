@@ -153,6 +153,7 @@ bool Ship::MarkDestroyed() {
 
 void Ship::DestroyShip() {
     if (MarkDestroyed() && ShipModel) {
+        ShipModel->MarkSide(SideMark::None);
         StartRoutine(Coroutine_BreakApart());
     }
 }
@@ -171,7 +172,7 @@ Engine::Routine Ship::Coroutine_BreakApart() {
     for (int blast = 0; blast < Blasts; ++blast) {
         const Vector3 place = GetTransform().TransformPoint(ShipModel->RandomHitPoint());
         Explosions::Spawn(GameDataManager::Instance->ExplosionPrefab, place, scale);
-        co_await Engine::Seconds(wait);
+        co_await Engine::StepSeconds(wait);
         scale += ScaleStep;
         wait -= WaitStep;
     }
@@ -190,7 +191,13 @@ void Ship::LeaveWreck() {
         Explosions::Spawn(GameDataManager::Instance->ShipExplosion, transform.Position());
         GetObject().Destroy();
     };
-    AssetReferenceExtention::GetAsset(ShipModel->SeperatedObject, replaceByWreck, this);
+    // Made at once if it is not yet, so that the ship is gone in the same step at any frame rate. Assembly has asked
+    // for it already.
+    if (ShipModel->SeperatedObject) {
+        if (const auto wreck = Engine::Assets::Get().LoadNow(ShipModel->SeperatedObject)) {
+            replaceByWreck(wreck);
+        }
+    }
 }
 
 } // namespace Quorvex

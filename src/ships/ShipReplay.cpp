@@ -39,18 +39,19 @@ void Ship::Surrender() {
 
 void Ship::RecordHealth() {
     constexpr float SecondsBetweenSamples = 1;
-    if (BattleReplayState != Quorvex::BattleReplayState::Record || (!_recordHealthFlag && Health > 0)) {
+    const float now = BattleReplayRecorder::Current().GameTime;
+    if (BattleReplayState != Quorvex::BattleReplayState::Record || (now < _nextHealthSample && Health > 0)) {
         return;
     }
     // Truncation alone would store a ship with half a point left as destroyed.
     const int health = Health > 0 ? std::max(static_cast<int>(Health), 1) : static_cast<int>(Health);
-    _healthData->c.push_back({.t = BattleReplayRecorder::Current().GameTime,
+    _healthData->c.push_back({.t = now,
                               .h = health,
                               .s = static_cast<int>(Shields),
                               .a = static_cast<int>(Armor),
                               .m = static_cast<int>(MissileDefenceAmmo)});
-    _recordHealthFlag = false;
-    PersonalUtility::Delay([this] { _recordHealthFlag = true; }, SecondsBetweenSamples, *this);
+    // On the replay clock, which keeps time with the steps.
+    _nextHealthSample = now + SecondsBetweenSamples;
 }
 
 Engine::Routine Ship::Coroutine_ReplayHealth() {
@@ -60,7 +61,7 @@ Engine::Routine Ship::Coroutine_ReplayHealth() {
             ApplySample(_healthData->c[next++]);
         }
         time = BattleReplayRecorder::Current().GameTime;
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
 }
 

@@ -36,6 +36,17 @@ struct ShipTuning {
         JSON_FIELDS(Force, AngularForce, Seconds, DissolveShare, Scorch, Blast, Embers)
     };
 
+    /// The side's mark above a hull.
+    struct Mark {
+        /// Its width for each unit of the hull's length, and its height above the deck in widths.
+        float Size = 0.2f;
+        float Lift = 0.6f;
+        /// In pixels of a picture 720 high.
+        float MinPixels = 16;
+
+        JSON_FIELDS(Size, Lift, MinPixels)
+    };
+
     static const ShipTuning& Get();
 
     float DamageNerfPercentage = 0;
@@ -46,12 +57,13 @@ struct ShipTuning {
     float TrailOpacity = 1;
     /// In pixels of a picture 720 high.
     float OutlineWidth = 1;
+    ShipTuning::Mark SideMark;
     /// By asset id.
     std::map<std::string, Explosion> Explosions;
     Wreckage Wreck;
 
-    JSON_FIELDS(DamageNerfPercentage, Destruction, DefaultPlume, TrailSeconds, TrailOpacity, OutlineWidth, Explosions,
-                Wreck)
+    JSON_FIELDS(DamageNerfPercentage, Destruction, DefaultPlume, TrailSeconds, TrailOpacity, OutlineWidth, SideMark,
+                Explosions, Wreck)
 };
 
 } // namespace Quorvex

@@ -3,6 +3,7 @@
 #include "building/fleet/editor/ShipFleetMenu.h"
 #include "building/fleet/editor/SlotCards.h"
 #include "building/fleet/editor/UIShipCard.h"
+#include "core/localization/Localization.h"
 #include "core/ui/RefusalNote.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputFeed.h"
@@ -270,6 +271,40 @@ TEST_F(FleetEditor, AFailingBackendChangesNothingAndLeavesTheScreenUsable) {
     EXPECT_EQ(Player().Coins, coins + 2500);
     EXPECT_EQ(StoredCoins(), coins + 2500);
     EXPECT_EQ(StoredProfile().PlayerShips.size(), 2u);
+}
+
+TEST_F(FleetEditor, PromptsPutPricesAndNamesWhereEachLanguageWantsThem) {
+    struct Case {
+        const char* Language;
+        int SlotPrice;
+        const char* Unlock;
+        const char* SellTitle;
+        const char* Receive;
+    };
+    const std::array cases{
+        Case{"EN", 1001, "Spend 1001 coins to unlock slot.", "Sell {}", "You will receive 2500 Credits."},
+        Case{"DE", 1001, "Zahle 1001 Münzen, um den Slot freizuschalten.", "{} verkaufen", "Du erhältst 2500 Münzen."},
+        Case{"RU", 1001, "Потратьте 1001 монету, чтобы открыть слот.", "Продать {}", "Вы получите 2500 монет."},
+        Case{"RU", 1002, "Потратьте 1002 монеты, чтобы открыть слот.", "Продать {}", "Вы получите 2500 монет."},
+        Case{"RU", 1011, "Потратьте 1011 монет, чтобы открыть слот.", "Продать {}", "Вы получите 2500 монет."},
+        Case{"JP", 1001, "解放には1001コインを消費します。", "{}を売却", "受取額：2500コイン"},
+    };
+    Player().SetCoins(100000);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", test.Language, test.SlotPrice));
+        Localization::SetLanguage(test.Language);
+        for (int& price : Data().DataHolder.ShipSlotPrices) {
+            price = price > 0 ? test.SlotPrice : 0;
+        }
+        Open();
+        Play("tap UnlockShipCard");
+        EXPECT_EQ(TextOf("Prompt/Message"), test.Unlock);
+        Play("tap Prompt/Cancel\n drag ShipCard FleetPanel/Sell");
+        EXPECT_EQ(TextOf("Prompt/Header/Label"), fmt::format(fmt::runtime(test.SellTitle), Card(0).ShipData->Name));
+        EXPECT_TRUE(TextOf("Prompt/Message").ends_with(test.Receive)) << TextOf("Prompt/Message");
+        Play("tap Prompt/Cancel");
+    }
+    Localization::SetLanguage("EN");
 }
 
 using TypedNames = FleetEditorTest;

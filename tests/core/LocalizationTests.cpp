@@ -6,6 +6,7 @@
 #include "core/localization/LocalizationChanger.h"
 #include "core/localization/LocalizationComponent.h"
 #include "core/localization/LocalizationTable.h"
+#include "core/localization/PluralRules.h"
 #include "core/localization/ScrollText.h"
 #include "core/ui/Kit.h"
 #include "data/PrefsManager.h"
@@ -37,6 +38,38 @@ TEST(Texts, TheCheckNamesFileKeyAndFault) {
                                                     R"(a.json: "{0} of {1}": broken placeholders in RU)"));
 }
 
+TEST(Texts, TheCheckCountsPluralFormsAndFrenchBlanks) {
+    LocalizationTable table;
+    ASSERT_TRUE(table.Merge(R"({"{0} {0|coin|coins}": {"DE": "{0} {0|Münze|Münzen}", "FR": "{0} {0|pièce}",
+                                "RU": "{0} {0|монета|монеты|монет}", "JP": "{0}コイン"},
+                                "Exit?": {"DE": "Los?", "FR": "Quitter ?", "RU": "Выйти?", "JP": "{1|終了}"},
+                                "{0|a|b": {"DE": "x", "FR": "x", "RU": "x", "JP": "x"}})",
+                            "a.json"));
+    EXPECT_THAT(table.Check(),
+                testing::ElementsAre(
+                    R"(a.json: "Exit?": a plain blank before : ; ! ? in FR)",
+                    R"(a.json: "Exit?": broken placeholders in JP)", R"(a.json: "{0|a|b": wrong plural forms in EN)",
+                    R"(a.json: "{0|a|b": broken placeholders in DE)", R"(a.json: "{0|a|b": broken placeholders in FR)",
+                    R"(a.json: "{0|a|b": broken placeholders in JP)", R"(a.json: "{0|a|b": broken placeholders in RU)",
+                    R"(a.json: "{0} {0|coin|coins}": wrong plural forms in FR)"));
+}
+
+TEST(Texts, EachLanguageBendsANounAfterANumberItsOwnWay) {
+    struct Case {
+        const char* Language;
+        double Number;
+        std::size_t Form;
+    };
+    for (const Case& test :
+         {Case{"EN", 1, 0},   Case{"EN", 0, 1},   Case{"EN", 2, 1},   Case{"EN", 1.5, 1}, Case{"DE", 1, 0},
+          Case{"DE", 21, 1},  Case{"FR", 0, 0},   Case{"FR", 1.5, 0}, Case{"FR", 2, 1},   Case{"RU", 1, 0},
+          Case{"RU", 21, 0},  Case{"RU", 101, 0}, Case{"RU", 11, 2},  Case{"RU", 111, 2}, Case{"RU", 2, 1},
+          Case{"RU", 24, 1},  Case{"RU", 12, 2},  Case{"RU", 114, 2}, Case{"RU", 5, 2},   Case{"RU", 0, 2},
+          Case{"RU", 1.5, 1}, Case{"RU", -3, 1},  Case{"JP", 1, 0},   Case{"JP", 5, 0}}) {
+        EXPECT_EQ(PluralRules::FormOf(test.Language, test.Number), test.Form) << test.Language << " " << test.Number;
+    }
+}
+
 class Languages : public CoreTest {
 protected:
     Languages() {
@@ -61,6 +94,24 @@ TEST_F(Languages, WhatHasNoTranslationComesBackAsItWas) {
     EXPECT_EQ(Localization::Format("Level {0}", 3), "Stufe 3");
     Localization::SetLanguage("FR");
     EXPECT_EQ(Localization::GetText("Fire"), "Fire");
+}
+
+TEST_F(Languages, APluralChoiceTakesTheFormOfItsNumberInTheTextsLanguage) {
+    LocalizationTable table;
+    EXPECT_TRUE(table.Merge(R"({"{0} of {1} {1|ship|ships}": {"RU": "{0} из {1} {1|корабля|кораблей|кораблей}"},
+                                "{0} {0|ship|ships} left": {"DE": "Noch {0} {0|Schiff|Schiffe}"}})",
+                            ""));
+    Localization::LoadLocalizationData(std::move(table));
+    Localization::SetLanguage("RU");
+    EXPECT_EQ(Localization::Format("{0} of {1} {1|ship|ships}", 3, 21), "3 из 21 корабля");
+    EXPECT_EQ(Localization::Format("{0} of {1} {1|ship|ships}", 3, 25), "3 из 25 кораблей");
+    // Without a Russian text the English one is bent the English way.
+    EXPECT_EQ(Localization::Format("{0} {0|ship|ships} left", 1), "1 ship left");
+    EXPECT_EQ(Localization::Format("{0} {0|ship|ships} left", 3), "3 ships left");
+    Localization::SetLanguage("DE");
+    EXPECT_EQ(Localization::Format("{0} {0|ship|ships} left", 1), "Noch 1 Schiff");
+    EXPECT_EQ(Localization::Format("{0} {0|ship|ships} left", std::string("many")), "Noch many Schiffe");
+    Localization::SetLanguage("EN");
 }
 
 TEST_F(Languages, TranslationsShrinkOrScrollAndEnglishRestoresTheAuthoredLook) {

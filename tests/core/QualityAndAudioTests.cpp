@@ -53,6 +53,14 @@ TEST_F(Quality, AStoredLevelOutsideThePresetsIsResetAndAppliedToEveryNewScene) {
     EXPECT_TRUE(field->IsLive());
 }
 
+TEST_F(Quality, EveryPresetDrawsAtTheWindowsResolution) {
+    QualityManager& quality = *QualityManager::Instance;
+    for (int level = 0; level < std::ssize(quality.QualitySettingsList); ++level) {
+        quality.SaveQualitySetting(level, 60);
+        EXPECT_EQ(Engine::RenderSettings::Get().RenderScale, 1.0f) << quality.GetCurrentQuality().Name;
+    }
+}
+
 TEST_F(Quality, CamerasAndCanvasesAdaptToTheDevice) {
     Game().Resize({1000, 2000});
     Engine::Screen::SetSafeArea({{0, 50}, {1000, 1900}});

@@ -80,7 +80,7 @@ TEST_F(RunState, ADamagedRecordChangesNothingIsToldAndIsNeverSavedOver) {
     InfoBox::Instance->HidePopup();
     Play("wait-scene LoginScene");
 
-    EXPECT_TRUE(Data().LoadPlayer(R"({"Coins":5})", "{}"));
+    EXPECT_TRUE(Data().LoadPlayer(R"({"Coins":5})", R"({"PlayerFleeets":[]})"));
     for (const BackendState& backend : {Online, Offline, LoggedOut}) {
         Backend = backend;
         Data().SavePlayerData();
@@ -144,9 +144,11 @@ TEST_F(RunState, TheEnergyNotificationNeedsTenMissingPoints) {
     EXPECT_FALSE(pending.contains(1));
 }
 
-TEST_F(RunState, TheWorldCacheIsDroppedOnlyWhenAnOlderVersionWroteIt) {
+TEST_F(RunState, TheWorldCacheIsDroppedWhenAnOlderVersionWroteItOrItCannotBeRead) {
+    Data().CreatePlayerData();
     Data().WorldLevelData = std::make_shared<WorldLevelData>();
     Data().WorldLevelData->WorldID = "World7";
+    Data().WorldLevelData->PlayerDataPublic = Profile().Clone();
     Data().SaveWorldLevelData("worldData");
     Data().WorldLevelData.reset();
     ASSERT_TRUE(Data().GetSavedWorldData("worldData"));
@@ -156,10 +158,9 @@ TEST_F(RunState, TheWorldCacheIsDroppedOnlyWhenAnOlderVersionWroteIt) {
     EXPECT_FALSE(Data().GetSavedWorldData("older"));
     EXPECT_FALSE(Folder().Exists("/older.dat"));
 
-    Game().Errors().Announce("star system cannot be read", true);
     ASSERT_TRUE(Folder().Write("/worldData.dat", "AAAA"));
     EXPECT_FALSE(Data().GetSavedWorldData("worldData"));
-    EXPECT_TRUE(Folder().Exists("/worldData.dat"));
+    EXPECT_FALSE(Folder().Exists("/worldData.dat"));
 }
 
 TEST_F(RunState, ANewProfilePictureReplacesTheCachedOneAndAnUnknownCountryHasTheDefaultFlag) {

@@ -145,7 +145,8 @@ TEST_F(PhysicsTest, ImpulsesMoveAndSpinABodyUntilDragStopsIt) {
     // Struck to the right at its nose, it moves right and its nose leads.
     body.AddImpulseAt({2, 0, 0}, {0, 0, 1});
     Run(1.0f);
-    EXPECT_NEAR(piece.GetTransform().Position().x, 1.0f, 0.01f);
+    // It drifts in steps and is shown up to a step behind.
+    EXPECT_NEAR(piece.GetTransform().Position().x, 1.0f, 0.025f);
     EXPECT_NEAR(piece.GetTransform().Forward().x, std::sin(1.0f), 0.03f);
     body.Drag = 2.0f;
     Run(5.0f);

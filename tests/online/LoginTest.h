@@ -22,7 +22,6 @@ class LoginTest : public OnlineTest {
 protected:
     void SetUp() override {
         Start();
-        Game().Errors().Announce("Facebook is ", false);
         PrefsManager::SetLanguage("EN");
         PrefsManager::SetQualitySettings({.SavedLevel = 0, .TargetFps = 60});
     }

@@ -66,9 +66,9 @@ TEST_F(OfflinePlay, DoesTheEconomyWithoutTheBackend) {
     EXPECT_EQ(Player().Coins, Data().DataHolder.FindTemplateStats(hull->TemplateID)->CoinPrice);
 
     Client().SpendEnergy(Player().Energy + 5);
-    EXPECT_EQ(Player().Energy, -5);
-    Client().AddEnergy(1, 20, false);
     EXPECT_EQ(Player().Energy, 0);
+    Client().AddEnergy(1, 20, false);
+    EXPECT_EQ(Player().Energy, 1);
     Client().RefillEnergy(5, 0);
     Client().AddRewards(AllRewardsData{.Energy = 3}, false);
     EXPECT_EQ(Player().Energy, Player().MaxEnergy + 3);

@@ -74,6 +74,32 @@ TEST_F(ProfileAndSettings, AFailedDeletionIsReportedAndTheGameGoesOn) {
     EXPECT_EQ(PrefsManager::GetLanguage(), "");
 }
 
+/// Whether the session has run out before the deletion.
+class Deletion : public ProfileAndSettings, public testing::WithParamInterface<bool> {};
+
+TEST_P(Deletion, DropsWhatWaitsBehindItAndItsNoticeQuits) {
+    Play("tap Settings\n tap DeleteAccount");
+    if (GetParam()) {
+        Game().AdvanceClock(86400 + 60);
+    }
+    // The first call is under way when the deletion is sent, and the second is sent after the account has gone.
+    Backend().Slow(1.0f);
+    Client().UpdatePlayerStatistics(StatisticsClass::Victories, 5);
+    Client().UpdatePlayerStatistics(StatisticsClass::Defeats, 7);
+    Client().UpdatePlayerStatistics(StatisticsClass::Defeats, 8);
+    Play("tap Prompt/Ok\n wait-text \"Account Deletion Requested\"\n wait 4");
+    EXPECT_THAT(Client().AsyncMethodsAwait, testing::IsEmpty());
+    Client().AddEnergy(1, 20, true);
+    Play("wait 3\n expect-text \"Account Deletion Requested\"\n expect-no-text \"Server Error\"");
+    EXPECT_THAT(Client().AsyncMethodsAwait, testing::IsEmpty());
+    EXPECT_FALSE(Client().IsServerLoadingShown());
+    EXPECT_FALSE(Game().HasQuit());
+    Play("tap InfoBox/Ok\n wait-quit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, Deletion, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Expired" : "Running"; });
+
 TEST_F(ProfileAndSettings, AnOfflinePlayerIsOfferedNothingThatNeedsAnAccount) {
     PlayfabManagerOffline::TakeOver();
     Backend().Requests.clear();

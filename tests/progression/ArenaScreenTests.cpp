@@ -19,7 +19,7 @@ class ArenaScreen : public HomeTest {
 protected:
     void Open() {
         Engine::Scenes::Get().LoadNow(SceneNames::Arena);
-        Game().WaitUntil([] { return TextOf("UpdateTimer").starts_with("Update in"); }, "the countdown");
+        Game().WaitUntil([] { return TextOf("UpdateTimer").starts_with("Update In"); }, "the countdown");
     }
 
     /// The opponent's id, or the failure.
@@ -92,10 +92,10 @@ TEST_F(ArenaScreen, ACountdownWithAFractionOfASecondStillEndsInARefill) {
     Play(fmt::format("clock +{}", (now.Date().AddDays(1) - now).WholeSeconds() - 3));
     Game().Wait(0.3f);
     Open();
-    EXPECT_TRUE(TextOf("UpdateTimer").starts_with("Update in 00:00:0"));
+    EXPECT_TRUE(TextOf("UpdateTimer").starts_with("Update In 00:00:0"));
     Game().Wait(5.0f);
     EXPECT_EQ(TextOf("BattleEnergy/Value"), fmt::format("{0}/{0}", Data().DataHolder.BattleEnergy));
-    EXPECT_TRUE(TextOf("UpdateTimer").starts_with("Update in 23:59:5"));
+    EXPECT_TRUE(TextOf("UpdateTimer").starts_with("Update In 23:59:5"));
 }
 
 TEST_F(ArenaScreen, AnAbsentOwnEntryAndResetDateStayBlank) {
@@ -111,7 +111,7 @@ TEST_F(ArenaScreen, AnAbsentOwnEntryAndResetDateStayBlank) {
     };
     Engine::Object::Create("Client").Add<EmptyLadder>();
     Open();
-    EXPECT_EQ(TextOf("UpdateTimer"), "Update in 00:00:30");
+    EXPECT_EQ(TextOf("UpdateTimer"), "Update In 00:00:30");
     EXPECT_EQ(All<LeaderboardItem>().at(0)->Entry, nullptr);
     EXPECT_FALSE(TextOf("ResetDate").starts_with("LEADERBOARD"));
 }

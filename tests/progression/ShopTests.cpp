@@ -1,4 +1,5 @@
 #include "base/Log.h"
+#include "base/NumberFormat.h"
 #include "online/backend/PlayfabManagerOffline.h"
 #include "progression/store/purchases/IAPManager.h"
 #include "progression/store/sandbox/SandboxStore.h"
@@ -82,6 +83,8 @@ TEST_F(ShopTest, RestoringOnlyComplainsWhileThereIsNoStore) {
 
 TEST_F(ShopTest, TheBoostIsConfirmedOnlyWhenGrantedAndNeverSoldTwice) {
     OpenShop();
+    const std::string percentage = Base::FormatGeneral(Data().DataHolder.ProgressBoost) + "%";
+    EXPECT_EQ(TextOf("progress_boost/Note"), "Rewards Increased by " + percentage);
     Backend().AnswerWith(Protocol::WireReply{
         .Status = 200,
         .Body = R"({"code": 200, "status": "OK", "data": {"FunctionResult": {"progressBoost": false}}})"});

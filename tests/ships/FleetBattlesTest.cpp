@@ -2,7 +2,9 @@
 
 #include "base/Random.h"
 #include "data/GameDataManager.h"
+#include "data/PersistentData.h"
 #include "engine/scene/World.h"
+#include "ships/replay/BattleReplayRecorder.h"
 
 namespace Quorvex {
 namespace {
@@ -43,6 +45,58 @@ protected:
         return outcome;
     }
 
+    /// What a battle came to: who won, what each side's fire took from the other, when it ended, and every ship's
+    /// defences.
+    struct Result {
+        int Winner = -1;
+        std::array<float, 2> DamageDone{};
+        float Seconds = 0;
+        std::vector<float> Ships;
+
+        bool operator==(const Result&) const = default;
+    };
+
+    /// The battle of a seed at one frame rate, fought to its end and until the last shots have landed.
+    Result FightAt(int seed, int framesPerSecond) {
+        constexpr int ShipsPerSide = 3;
+        constexpr float LongestBattle = 300;
+        OpenArena();
+        Game().SetFrameRate(framesPerSecond);
+        Engine::Random() = Base::Random(static_cast<std::uint64_t>(seed));
+        Arena().AddFleets(ShipsPerSide, Engine::Random());
+        WaitForShips();
+        std::vector<float> before;
+        for (const ShipRoster::Entry& entry : Arena().AllShips) {
+            before.push_back(entry.Ship->Health + entry.Ship->Armor + entry.Ship->Shields);
+        }
+        auto& record = PersistentData::Instance->BattleReplayRecorder;
+        record = std::make_shared<BattleReplayRecorder>();
+        Arena().Begin();
+        EXPECT_TRUE(Game().TryWaitUntil([&] { return Arena().IsGameOver; }, LongestBattle));
+        Game().Wait(5);
+
+        Result result{.Seconds = record->GameTime};
+        for (int side = 0; side < 2; ++side) {
+            if (Arena().Survivors(side) > 0) {
+                result.Winner = side;
+            }
+        }
+        for (int i = 0; i < Arena().AllShips.Count(); ++i) {
+            const ShipRoster::Entry& entry = Arena().AllShips[i];
+            const Ship* ship = entry.Ship.Get();
+            const float left = ship != nullptr ? ship->Health + ship->Armor + ship->Shields : 0;
+            const int side = entry.Owner == Arena().Sides[0] ? 0 : 1;
+            if (static_cast<std::size_t>(i) < before.size()) {
+                result.DamageDone[1 - side] += before[static_cast<std::size_t>(i)] - left;
+            }
+            result.Ships.push_back(entry.Health());
+            if (ship != nullptr) {
+                result.Ships.insert(result.Ships.end(), {ship->Armor, ship->Shields, ship->MissileDefenceAmmo});
+            }
+        }
+        return result;
+    }
+
     static bool IsSound(const Ship* ship) {
         const Engine::Transform& transform = ship->GetTransform();
         return std::isfinite(glm::length(transform.Position() + transform.Forward()) + ship->Health + ship->Armor +
@@ -57,6 +111,23 @@ TEST_F(FleetBattles, EndAtEveryPace) {
         for (int round = 0; round < SeedsPerPace; ++round) {
             SCOPED_TRACE(fmt::format("seed {} at scale {} and {} frames a second", ++seed, scale, rate));
             Fight({seed, scale, rate});
+        }
+    }
+}
+
+TEST_F(FleetBattles, OneSeedFightsOneBattleAtAnyFrameRate) {
+    for (const int seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        const Result atSixty = FightAt(seed, 60);
+        EXPECT_NE(atSixty.Winner, -1);
+        EXPECT_GT(atSixty.DamageDone[0] + atSixty.DamageDone[1], 0);
+        for (const int rate : {20, 30}) {
+            SCOPED_TRACE(fmt::format("{} frames a second", rate));
+            const Result result = FightAt(seed, rate);
+            EXPECT_EQ(result.Winner, atSixty.Winner);
+            EXPECT_EQ(result.DamageDone, atSixty.DamageDone);
+            EXPECT_EQ(result.Seconds, atSixty.Seconds);
+            EXPECT_EQ(result.Ships, atSixty.Ships);
         }
     }
 }

@@ -3,9 +3,11 @@
 #include "base/Files.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
+#include "engine/effects/SpriteRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "ships/Field.h"
 #include "ships/ShipAssets.h"
+#include "ships/components/FighterBayComponent.h"
 #include "ships/components/ShipComponent.h"
 #include "ships/models/HullShape.h"
 #include "ships/models/ShipDriveEffects.h"
@@ -176,6 +178,43 @@ TEST_F(ShipAssembly, AShipWithOnlyADriveStillHasFlames) {
     Add(0, "Dart", {"Warp Drive"});
     const Ship& fromLoadedAssets = Add(0, "Dart", {"Warp Drive"});
     EXPECT_EQ(fromLoadedAssets.ShipModel->ShipDriveEffects->DriveEffectTransforms[0]->GetObject().ChildCount(), 1);
+}
+
+TEST_F(ShipAssembly, EachSideWearsAShapeOfItsOwnAndItsColourInTheEnginesGlow) {
+    const Ship& own = Add(0, "Kestrel", {"Rocket Thruster"});
+    Ship& enemy = Add(1, "Halberd", {"Rocket Thruster", "Gunship Bay"}, {0, 0, 10});
+    const auto mark = [](const Ship& ship) -> const Engine::SpriteRenderer& {
+        const Engine::Object* object = ship.ShipModel->GetObject().FindDescendant("SideMark");
+        EXPECT_TRUE(object != nullptr && object->IsActive());
+        return *object->Get<Engine::SpriteRenderer>();
+    };
+    EXPECT_NE(own.ShipModel->SideColor(), enemy.ShipModel->SideColor());
+    EXPECT_NE(mark(own).Paint.Shape, mark(enemy).Paint.Shape);
+    for (const Ship* ship : {&own, static_cast<const Ship*>(&enemy)}) {
+        const Engine::Color side = ship->ShipModel->SideColor();
+        EXPECT_EQ(mark(*ship).Tint, side);
+        EXPECT_FALSE(mark(*ship).Paint.Additive) << "a mark that only adds light is lost on a bright planet";
+        int glows = 0;
+        for (const auto& nozzle : ship->ShipModel->ShipDriveEffects->DriveEffectTransforms) {
+            for (const auto* sprite : nozzle->GetObject().GetAllInChildren<Engine::SpriteRenderer>()) {
+                if (sprite->Paint.Shape == Engine::EffectShape::Glow) {
+                    EXPECT_EQ(sprite->Tint.WithAlpha(1), side.WithAlpha(1));
+                    ++glows;
+                }
+            }
+        }
+        EXPECT_GT(glows, 0);
+    }
+
+    Arena().Begin();
+    enemy.ComponentsOf<FighterBayComponent>().front()->Use();
+    Game().Wait(0.5f);
+    const auto fighter = std::ranges::find_if(Arena().AllShips, &ShipRoster::Entry::IsFighter);
+    ASSERT_NE(fighter, Arena().AllShips.end());
+    EXPECT_EQ(mark(*fighter->Ship).Paint.Shape, mark(enemy).Paint.Shape);
+
+    enemy.DestroyShip();
+    EXPECT_FALSE(enemy.ShipModel->GetObject().FindDescendant("SideMark")->IsActiveSelf());
 }
 
 TEST_F(ShipAssembly, BrokenTemplatesAreReportedByFileAndEntry) {

@@ -1,6 +1,7 @@
 #include "tests/support/ArenaTest.h"
 
 #include "data/GameDataManager.h"
+#include "engine/scene/StepSmoothing.h"
 #include "ships/ShipAgent.h"
 
 namespace Quorvex {
@@ -35,7 +36,7 @@ TEST_F(Steering, LargerShipsMoveAndTurnMoreSlowly) {
     for (const Case& test : {Case{1, 1, 10, 8}, {2, 1, 5, 2}, {4, 1, 2.5f, 0.5f}, {2, 0.5f, 2.5f, 1}}) {
         ship.ShipData->SizeClass = test.SizeClass;
         GameDataManager::Instance->ShipSpeedFactor = test.Factor;
-        Game().Step();
+        Game().Step(2); // worked out in physics steps, which not every frame has
         EXPECT_EQ(ship.ShipAgent->MoveSpeedCalculated, test.Move);
         EXPECT_EQ(ship.ShipAgent->TurnSpeedCalculated, test.Turn);
     }
@@ -110,6 +111,11 @@ TEST_F(Steering, TheForecastMatchesTheFlightAndEndsWhilePaused) {
 TEST_F(Steering, AShipCoversTheSameWayInEveryFrameFromRunToRun) {
     constexpr float Speed = 3;
     constexpr float Frame = 1.0f / 60;
+    // As if drawn: undrawn, a ship stands still in frames without a step.
+    struct Drawn {
+        Drawn() { Engine::StepSmoothing::AddDrawer(); }
+        ~Drawn() { Engine::StepSmoothing::RemoveDrawer(); }
+    } drawn;
     Add(1, "Dart", {}, {40, 0, 80});
     Ship& ship = AddFlyer(Speed, 0.5f);
     Engine::Transform& transform = ship.GetTransform();

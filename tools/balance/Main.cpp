@@ -31,7 +31,10 @@ void DeclareOptions(CLI::App& program, Arguments& arguments) {
         ->check(CLI::PositiveNumber);
     program.add_option("--battles", arguments.Battles, "Most progress battles for each of them")
         ->check(CLI::PositiveNumber);
-    program.add_option("--fps", arguments.FramesPerSecond, "Frames to a second of battle")->check(CLI::PositiveNumber);
+    program
+        .add_option("--fps", arguments.FramesPerSecond,
+                    "Frames to a second of battle: the battles are the same at any rate, and fewer run faster")
+        ->check(CLI::PositiveNumber);
     program.add_option("--seed", arguments.Seed, "The same seed and options repeat a study exactly");
     program.add_flag("--hulls-first", arguments.HullsFirst, "The plain strategy buys hulls before research");
     program.add_flag("--by-level", arguments.ByLevel, "Give the campaign's figures for each player level");

@@ -8,6 +8,8 @@
 #include "data/PrefsManager.h"
 #include "data/records/JournyData.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "online/backend/PlayfabManager.h"
 #include "ships/Ship.h"
 #include "tools/drive/Veteran.h"
@@ -31,12 +33,18 @@ bool HasShipsLeft(const BattleSceneManager::ShipList& side) {
 
 } // namespace
 
-Simulator::Simulator(std::uint64_t seed, int framesPerSecond)
-    : _game(OptionsFor(_folder.Path(), seed)), _framesPerSecond(framesPerSecond) {
+Simulator::Simulator(std::uint64_t seed, int framesPerSecond) : _game(OptionsFor(_folder.Path(), seed)), _seeds(seed) {
     _game.SetFrameRate(framesPerSecond);
     Drive::BecomeVeteran(_game, {});
     Engine::Scenes::Get().Register(EmptyScene, [] {});
     Engine::Scenes::Get().LoadNow(EmptyScene);
+    // The step of the game over, for a length that does not depend on the frame rate.
+    Engine::World::Current().AddSystem(Engine::Phase::StepEnd, [this] {
+        const auto& battle = BattleSceneManager::Instance;
+        if (battle && battle->IsGameOver && !_endedAt) {
+            _endedAt = Engine::Time::StepNow();
+        }
+    });
 }
 
 void Simulator::NewPlayer() {
@@ -91,16 +99,20 @@ Outcome Simulator::Play(const std::function<bool()>& won) {
     _game.WaitUntil([&] { return battle && !battle->PlayerShips.empty() && overlay->BattleButton->IsActiveSelf(); },
                     "the begin button");
     overlay->Button_BeginBattle();
-    int frames = 0;
-    for (; !battle->IsGameOver; ++frames) {
+    const float begun = Engine::Time::StepNow();
+    _endedAt.reset();
+    while (!battle->IsGameOver) {
         _game.Step();
     }
     _game.WaitUntil([&] { return battle->RewardsGrantedFlag && battle->LoggedInFlag; }, "the rewards");
     const Outcome outcome{.Won = won(),
                           .TimedOut = HasShipsLeft(battle->PlayerShips) && HasShipsLeft(battle->EnemyShips),
-                          .Seconds = static_cast<float>(frames) / static_cast<float>(_framesPerSecond)};
+                          .Seconds = _endedAt.value_or(Engine::Time::StepNow()) - begun};
     Engine::Scenes::Get().LoadNow(EmptyScene);
     Drive::WaitForLogin(_game);
+    // Ships fly on after the end, and the frames until the rewards are in take a number of steps that depends on the
+    // frame rate. What comes next starts afresh, so that the frame rate changes no later battle either.
+    Engine::Random() = Base::Random(_seeds.Bits());
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Files.h"
+#include "base/Random.h"
 #include "tools/drive/DrivenGame.h"
 
 namespace Quorvex {
@@ -42,7 +43,9 @@ private:
 
     Base::Files::TemporaryFolder _folder;
     Drive::DrivenGame _game;
-    int _framesPerSecond;
+    /// One for what follows each battle.
+    Base::Random _seeds;
+    std::optional<float> _endedAt;
 };
 
 } // namespace Quorvex::Balance

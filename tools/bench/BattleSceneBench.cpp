@@ -3,9 +3,11 @@
 #include "base/Files.h"
 #include "battle/modes/BattleFleetSceneManager.h"
 #include "building/fleet/home/FleetSceneManager.h"
+#include "core/framework/PersonalUtility.h"
 #include "core/loading/SceneNames.h"
 #include "core/quality/QualityManager.h"
 #include "data/PersistentData.h"
+#include "data/records/WorldLevelData.h"
 #include "engine/render/Renderer.h"
 #include "ships/Ship.h"
 #include "tools/drive/DrivenGame.h"
@@ -157,5 +159,29 @@ void StartReturningPlayer(benchmark::State& state) {
     state.counters["frame seconds"] = Engine::Time::RealNow();
 }
 BENCHMARK(StartReturningPlayer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same start, and the first second on the home screen, for a player whose cached opponent has this many ships.
+/// The backend would refuse a record of the player's own with so many.
+void StartWithFleetOf(benchmark::State& state) {
+    const Base::Files::TemporaryFolder folder;
+    Drive::DrivenGame game(OptionsFor(folder, true));
+    Drive::BecomeVeteran(game, {});
+    PersistentData& data = *PersistentData::Instance;
+    const Drive::StagedBattle::Builds builds(static_cast<std::size_t>(state.range(0)),
+                                             Drive::StagedBattle::MixedFleet(1).front());
+    auto opponent = std::make_shared<PlayerDataPublic>(*data.EnemyData);
+    Drive::StagedBattle::GiveFleet(*opponent, builds);
+    data.WorldLevelData = std::make_shared<WorldLevelData>(
+        WorldLevelData{.WorldID = "World" + std::to_string(data.AllPlayerData->PlayerData.ProgressLevel),
+                       .PlayerDataPublic = opponent});
+    data.SaveWorldLevelData(PersistentData::WorldCacheName);
+    for (auto _ : state) {
+        game.Restart();
+        game.WaitForScene(SceneNames::Fleet);
+        game.Wait(1.0f);
+    }
+    state.counters["ships"] = static_cast<double>(PersonalUtility::FindComponentsInScene<Ship>().size());
+}
+BENCHMARK(StartWithFleetOf)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

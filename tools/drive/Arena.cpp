@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/Scenes.h"
+#include "ships/models/ShipModel.h"
 #include "ships/replay/BattleReplayRecorder.h"
 
 #include <stdexcept>
@@ -48,9 +49,9 @@ void Arena::OnCreate() {
     Sides = {std::make_shared<PlayerDataPublic>(), std::make_shared<PlayerDataPublic>()};
 }
 
-void Arena::OnFrame() {
+void Arena::OnPhysicsStep() {
     if (const auto& record = PersistentData::Instance->BattleReplayRecorder; record && _begun && !IsGameOver) {
-        record->GameTime += Engine::Time::Delta();
+        record->GameTime += Engine::Time::PhysicsDelta;
     }
 }
 
@@ -93,8 +94,10 @@ Ship& Arena::Add(int side, std::shared_ptr<ShipData> build, Vector3 position) {
     build->PlayerShipID = fmt::format("ship-{}", number);
     const Engine::Color color = side == 0 ? Theme::OwnSide : Theme::EnemySide;
     Ship* ship = Ship::Spawn(position, side == 0 ? Engine::Axis::Forward : -Engine::Axis::Forward, std::move(build),
-                             Sides.at(static_cast<std::size_t>(side)),
-                             [color](Ship& assembled) { assembled.SetOutlineColor(color); });
+                             Sides.at(static_cast<std::size_t>(side)), [color, side](Ship& assembled) {
+                                 assembled.SetOutlineColor(color);
+                                 assembled.ShipModel->MarkSide(side == 0 ? SideMark::Own : SideMark::Enemy);
+                             });
     if (ship == nullptr) {
         throw std::invalid_argument("the build cannot be assembled");
     }

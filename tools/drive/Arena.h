@@ -49,7 +49,7 @@ public:
 private:
     void OnCreate() override;
     /// The replay clock runs from `Begin`.
-    void OnFrame() override;
+    void OnPhysicsStep() override;
 
     bool _begun = false;
 };

@@ -40,6 +40,9 @@ DrivenGame::DrivenGame(AppOptions options) : _options(std::move(options)), _cloc
     _options.Credentials = std::make_shared<Platform::CredentialStore>();
     // Every first start asks for the device's account, and logs that there is none.
     _errors.Announce("AccountNotFound", false);
+    // The Facebook login says at error level whether the service was ready, on its ordinary path.
+    _errors.Announce("Facebook is initialized", false);
+    _errors.Announce("Facebook is not initialized", false);
     if (_options.Mixer) {
         _sound.emplace(_options.Mixer);
     }

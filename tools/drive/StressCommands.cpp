@@ -1,6 +1,13 @@
+#include "tools/drive/StressCommands.h"
+
+#include "data/EncryptionManager.h"
 #include "data/PersistentData.h"
 #include "engine/scene/Scenes.h"
+#include "online/backend/LocalSave.h"
 #include "online/backend/PlayfabManager.h"
+#include "online/backend/PlayfabManagerOffline.h"
+#include "platform/DataFolder.h"
+#include "platform/Settings.h"
 #include "tools/drive/CommandTable.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/Failure.h"
@@ -19,6 +26,8 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes(); 
 namespace Quorvex::Drive {
 namespace {
 
+constexpr int QueueLimitSeconds = 60;
+
 /// Random input on a backend that fails at random. After each gust the backend recovers, and the game must too.
 class Storm {
 public:
@@ -28,7 +37,7 @@ public:
         while (_inputs < inputs) {
             Gust(std::min(inputs - _inputs, InputsPerGust));
             FaultyBackend::Get().Up();
-            ExpectEmptyQueue();
+            ExpectEmptyQueue(_game);
             ExpectWayOut();
         }
     }
@@ -39,7 +48,6 @@ private:
     static constexpr int InputsPerGust = 100;
     static constexpr int InputsToLeaveAScene = 3000;
     static constexpr int InputsPerHint = 10;
-    static constexpr int QueueLimitSeconds = 60;
     static constexpr float ShareAway = 0.005f;
     static constexpr float LongestAbsence = 2 * 86400.0f;
 
@@ -61,20 +69,6 @@ private:
                 _game.Away(_random.Value() * LongestAbsence);
             }
             Input();
-        }
-    }
-
-    void ExpectEmptyQueue() {
-        const auto& client = PlayfabManager::Instance;
-        const auto isEmpty = [&] { return !client || client->AsyncMethodsAwait.empty(); };
-        for (int seconds = 0; !_game.TryWaitUntil(isEmpty, 1.0f); ++seconds) {
-            if (seconds == QueueLimitSeconds) {
-                throw Failure("the call queue is jammed: {}", fmt::join(client->AsyncMethodsAwait, ", "));
-            }
-            // A call whose session has run out rightly waits while the player is asked to sign in again.
-            if (Sight::Reach("Buttons/SignIn")) {
-                _game.Tap("Buttons/Cancel");
-            }
         }
     }
 
@@ -126,7 +120,36 @@ std::size_t HeapBytesInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
+/// The level as an offline player's public file holds it, since the game makes the level that it loads follow the
+/// experience; the loaded one for an online player.
+int StoredLevel(const AllPlayerData& records) {
+    if (PlayfabManagerOffline::IsServing()) {
+        const auto& folder = Engine::Service<Platform::DataFolder>();
+        const auto file = folder.Read(LocalSave::PublicFile);
+        const auto json = file ? EncryptionManager::Decrypt(*file, Engine::Service<Platform::Settings>().SavePassPhrase)
+                               : Base::Result<std::string>(file.GetError());
+        if (const auto profile = json ? Base::FromJsonText<PlayerDataPublic>(*json) : json.GetError()) {
+            return profile->Level;
+        }
+    }
+    return records.PlayerDataPublic->Level;
+}
+
 } // namespace
+
+void ExpectEmptyQueue(DrivenGame& game) {
+    const auto& client = PlayfabManager::Instance;
+    const auto isEmpty = [&] { return !client || client->AsyncMethodsAwait.empty(); };
+    for (int seconds = 0; !game.TryWaitUntil(isEmpty, 1.0f); ++seconds) {
+        if (seconds == QueueLimitSeconds) {
+            throw Failure("the call queue is jammed: {}", fmt::join(client->AsyncMethodsAwait, ", "));
+        }
+        // Whether or not a name has been typed yet.
+        if (Sight::Reach("SandboxSignIn/Cancel")) {
+            game.Tap("SandboxSignIn/Cancel");
+        }
+    }
+}
 
 void AddStressCommands(CommandTable& table) {
     table.Add("storm INPUTS", "the monkey on a failing backend; fails on a jammed queue or a scene with no way out",
@@ -144,8 +167,8 @@ void AddStressCommands(CommandTable& table) {
                   const int experience = records.PlayerData.Experience;
                   const auto reached = std::ranges::count_if(
                       data.DataHolder.LevelExperience, [&](const auto& row) { return row.Experience <= experience; });
-                  call.Script.Output() << records.PlayerData.Crystals << ' ' << records.PlayerDataPublic->Level << ' '
-                                       << reached << std::endl;
+                  call.Script.Output() << records.PlayerData.Crystals << ' ' << StoredLevel(records) << ' ' << reached
+                                       << std::endl;
               });
 }
 

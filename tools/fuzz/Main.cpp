@@ -14,8 +14,11 @@ namespace {
 
 constexpr int FramesPerSecond = 15;
 
-const std::map<std::string, decltype(&MakeSaveTarget)> Targets{
-    {"saves", MakeSaveTarget}, {"replays", MakeReplayTarget}, {"requests", MakeRequestTarget}};
+const std::map<std::string, decltype(&MakeSaveTarget)> Targets{{"saves", MakeSaveTarget},
+                                                               {"replays", MakeReplayTarget},
+                                                               {"requests", MakeRequestTarget},
+                                                               {"star-systems", MakeStarSystemTarget},
+                                                               {"tutorials", MakeTutorialTarget}};
 
 struct Arguments {
     std::string Target;

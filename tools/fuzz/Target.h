@@ -28,5 +28,7 @@ public:
 std::unique_ptr<Target> MakeSaveTarget(Drive::DrivenGame& game, Mutator& mutator);
 std::unique_ptr<Target> MakeReplayTarget(Drive::DrivenGame& game, Mutator& mutator);
 std::unique_ptr<Target> MakeRequestTarget(Drive::DrivenGame& game, Mutator& mutator);
+std::unique_ptr<Target> MakeStarSystemTarget(Drive::DrivenGame& game, Mutator& mutator);
+std::unique_ptr<Target> MakeTutorialTarget(Drive::DrivenGame& game, Mutator& mutator);
 
 } // namespace Quorvex::Fuzz

@@ -12,6 +12,7 @@
 #include "data/PersistentData.h"
 #include "engine/scene/World.h"
 #include "ships/Ship.h"
+#include "ships/models/ShipModel.h"
 
 namespace Quorvex {
 namespace {
@@ -132,6 +133,7 @@ Ship& BattleSceneManager::SpawnShip(Vector3 spawnPosition, Vector3 forward, std:
     return CreateShip(spawnPosition, forward, std::move(shipData), playerData, [local](Ship& ship) {
         const PersistentData& data = *PersistentData::Instance;
         ship.SetOutlineColor(local ? data.PlayerColor : data.EnemyColors.front());
+        ship.ShipModel->MarkSide(local ? SideMark::Own : SideMark::Enemy);
         if (CanvasBattleScene::Instance) {
             CanvasBattleScene::Instance->ConfigureShipUI(ship, local);
         }
@@ -166,7 +168,7 @@ bool BattleSceneManager::AreShipsInitialized() const {
 Engine::Routine BattleSceneManager::Coroutine_WaitForShipInit() {
     CanvasBattleScene::Instance->BattleButton->SetActive(false);
     while (!AreShipsInitialized()) {
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
     LoadingScreen::Instance->Close();
     for (const auto& ship : LivingShips()) {

@@ -5,6 +5,7 @@
 #include "battle/hud/PauseScreen.h"
 #include "battle/results/FinishPanels.h"
 #include "data/PersistentData.h"
+#include "data/records/RecordBounds.h"
 #include "engine/ui/Text.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/backend/PlayfabManagerOffline.h"
@@ -31,7 +32,7 @@ void BattleSceneManager::BeginBattle() {
 Engine::Routine BattleSceneManager::Coroutine_BattleTimer() {
     for (int left = PersistentData::Instance->DataHolder.BattleTime; left > 0; --left) {
         CanvasBattleScene::Instance->TimerText->SetText(Base::FormatMinutesSeconds(left));
-        co_await Engine::Seconds(1.0f);
+        co_await Engine::StepSeconds(1.0f);
     }
     GameOver(FindTimeOutWinner());
 }
@@ -81,7 +82,7 @@ void BattleSceneManager::Check_GameOver() {
 
 Engine::Routine BattleSceneManager::Coroutine_DelayGameover() {
     _gameOverCoroutineStarted = true;
-    co_await Engine::Seconds(GameOverDelaySeconds);
+    co_await Engine::StepSeconds(GameOverDelaySeconds);
     if (IsGameOver) {
         co_return;
     }
@@ -117,7 +118,8 @@ int BattleSceneManager::CountDestroyedEnemies() const {
 Engine::Task<> BattleSceneManager::FinishBattle() {
     const Engine::Ref<BattleSceneManager> self = this;
     const int before = PersistentData::Instance->AllPlayerData->GetStat(StatisticsClass::ShipsDestroyed);
-    PlayfabManager::Instance->UpdatePlayerStatistics(StatisticsClass::ShipsDestroyed, before + CountDestroyedEnemies());
+    PlayfabManager::Instance->UpdatePlayerStatistics(StatisticsClass::ShipsDestroyed,
+                                                     AddBounded(before, CountDestroyedEnemies()));
     PlayfabManager::Instance->ActivateServerLoading();
     if (PlayfabManagerOffline::IsServing() && TutorialTaskManager::Instance->IsComplete("AttackButton")) {
         for (BattleFinishPanel* panel : FinishPanels()) {

@@ -54,7 +54,8 @@ void CanvasBattleScene::OnDestroy() {
 }
 
 void CanvasBattleScene::ShowCameraName() {
-    _CameraName->SetText(Localization::GetText("Camera") + ": " + CameraManager::Instance->GetCurrentCameraName());
+    _CameraName->SetText(Localization::Format("{0}: {1}", Localization::GetText("Camera"),
+                                              CameraManager::Instance->GetCurrentCameraName()));
 }
 
 void CanvasBattleScene::Button_CinematicCamera() {

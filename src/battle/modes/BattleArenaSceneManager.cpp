@@ -5,6 +5,7 @@
 #include "battle/space/RandomWorldCreator.h"
 #include "core/loading/SceneLoader.h"
 #include "data/PersistentData.h"
+#include "data/records/RecordBounds.h"
 #include "online/backend/PlayfabManager.h"
 #include "progression/quests/QuestManager.h"
 
@@ -23,7 +24,7 @@ AllPlayerData& Records() {
 }
 
 void CountUp(const char* statistic) {
-    PlayfabManager::Instance->UpdatePlayerStatistics(statistic, Records().GetStat(statistic) + 1);
+    PlayfabManager::Instance->UpdatePlayerStatistics(statistic, AddBounded(Records().GetStat(statistic), 1));
 }
 
 } // namespace

@@ -68,8 +68,8 @@ Engine::Routine BenchmarkManager::Coroutine_InitializationCheck() {
 
 Engine::Routine BenchmarkManager::Coroutine_BenchmarkCoroutine(int qualityLevel) {
     QualityManager::Instance->SetQuality(qualityLevel, MeasuringTarget, true);
-    const std::string caption =
-        Localization::GetText("Finding optimal settings") + ": " + Localization::GetText(PresetName(qualityLevel));
+    const std::string caption = Localization::Format("{0}: {1}", Localization::GetText("Finding optimal settings"),
+                                                     Localization::GetText(PresetName(qualityLevel)));
 
     FrameRateMeter meter;
     for (float timer = SecondsPerPreset; timer > 0.0f;) {

@@ -41,7 +41,8 @@ bool IsArenaBattle() {
 
 /// An empty one for a player who has none.
 FleetConfigurationData FirstFleet(const PlayerDataPublic& player) {
-    return player.PlayerFleeets.empty() ? FleetConfigurationData() : *player.PlayerFleeets.front();
+    return player.PlayerFleeets.empty() || !player.PlayerFleeets.front() ? FleetConfigurationData()
+                                                                         : *player.PlayerFleeets.front();
 }
 
 /// The x and z of what is seen behind the marker; (0, 0) for nothing.

@@ -15,6 +15,7 @@
 #include "progression/tutorial/TutorialTaskManager.h"
 #include "ships/Ship.h"
 #include "ships/ShipAgent.h"
+#include "ships/models/ShipModel.h"
 
 namespace Quorvex {
 namespace {
@@ -68,7 +69,9 @@ Ship& TutorialBattleSceneManager::SpawnShip(Engine::Vector3 spawnPosition, Engin
 void TutorialBattleSceneManager::PaintSides() {
     const PersistentData& data = *PersistentData::Instance;
     for (const auto& ship : LivingShips()) {
-        ship->SetOutlineColor(ship->Owner() == PlayersInGame.front() ? data.PlayerColor : data.EnemyColors.front());
+        const bool own = ship->Owner() == PlayersInGame.front();
+        ship->SetOutlineColor(own ? data.PlayerColor : data.EnemyColors.front());
+        ship->ShipModel->MarkSide(own ? SideMark::Own : SideMark::Enemy);
     }
 }
 

@@ -99,7 +99,8 @@ void ShipBuildManager::SetStats() {
     _BallisticStat->SetText(Base::FormatN0(ship.BallisticDamage));
     _EnergyStat->SetText(Base::FormatN0(ship.EnergyDamage));
     _MissileStat->SetText(Base::FormatN0(ship.MissileDamage));
-    _ShipLevelText->SetText(fmt::format("{}: {}", Localization::GetText("Level"), ship.ShipData->ShipLevel + 1));
+    _ShipLevelText->SetText(
+        Localization::Format("{0}: {1}", Localization::GetText("Level"), ship.ShipData->ShipLevel + 1));
 }
 
 void ShipBuildManager::SetPowerFill() {

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "core/localization/LocalizationAndFontChangerComponent.h"
 #include "core/localization/LocalizationTable.h"
+#include "core/localization/PluralRules.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
@@ -95,8 +96,11 @@ std::string Localization::GetText(std::string_view key) {
 }
 
 std::string Localization::Fill(std::string_view key, fmt::format_args args) {
+    const std::string_view language = LanguageKey().empty() ? English : LanguageKey();
+    // An English fallback bends its nouns the English way.
+    const bool translated = !key.empty() && Table().Find(Base::Text::Trim(key), language) != nullptr;
     try {
-        return fmt::vformat(GetText(key), args);
+        return fmt::vformat(PluralRules::Choose(GetText(key), translated ? language : English, args), args);
     } catch (const fmt::format_error& error) {
         Base::Log::Error("The text \"{}\" cannot be filled in: {}", key, error.what());
         return std::string(key);

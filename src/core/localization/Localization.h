@@ -23,7 +23,8 @@ public:
 
     /// Blanks around the key do not count. Without an entry or a translation the key comes back as it was.
     static std::string GetText(std::string_view key);
-    /// `Format("Level {0}", 3)`: the text with its placeholders filled in.
+    /// `Format("Level {0}", 3)`: the text with its placeholders filled in. A plural choice such as `{0|coin|coins}`
+    /// becomes the form that its number takes in the language of the text (see `PluralRules`).
     template <class... Args>
     static std::string Format(std::string_view key, const Args&... args) {
         return Fill(key, fmt::make_format_args(args...));

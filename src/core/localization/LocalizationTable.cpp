@@ -4,7 +4,9 @@
 #include "base/JsonFields.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "core/localization/PluralRules.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Quorvex {
@@ -12,14 +14,14 @@ namespace Quorvex {
 namespace {
 
 /// The "{0}"s of a text; nothing when a brace has no partner.
-std::optional<std::set<std::string_view>> Placeholders(std::string_view text) {
-    std::set<std::string_view> found;
+std::optional<std::set<std::string, std::less<>>> Placeholders(std::string_view text) {
+    std::set<std::string, std::less<>> found;
     for (std::size_t open = text.find_first_of("{}"); open != std::string_view::npos; open = text.find_first_of("{}")) {
         const std::size_t close = text.find_first_of("{}", open + 1);
         if (text[open] != '{' || close == std::string_view::npos || text[close] != '}') {
             return std::nullopt;
         }
-        found.insert(text.substr(open, close - open + 1));
+        found.emplace(text.substr(open, close - open + 1));
         text.remove_prefix(close + 1);
     }
     return found;
@@ -34,6 +36,24 @@ std::multiset<std::string_view> Tags(std::string_view text) {
     }
     found.erase("<br>");
     return found;
+}
+
+/// Each plural choice gives as many forms as the language has.
+bool HasItsForms(std::string_view text, std::string_view language) {
+    const auto choices = PluralRules::Choices(text);
+    return choices && std::ranges::all_of(*choices, [&](const PluralRules::Choice& choice) {
+               return choice.Forms == PluralRules::FormCount(language);
+           });
+}
+
+/// French sets a no-break blank before these marks, so that they never begin a line and keep their distance.
+bool HasPlainBlankBeforeMark(std::string_view text) {
+    for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+        if (at + 1 < text.size() && std::string_view(":;!?").find(text[at + 1]) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -93,14 +113,21 @@ std::vector<std::string> LocalizationTable::FaultsOf(const std::string& key, con
             faults.push_back(fmt::format("no {} text", language));
         }
     }
-    const auto expected = Placeholders(key);
+    const auto expected = Placeholders(PluralRules::WithoutChoices(key));
+    if (!HasItsForms(key, "EN")) {
+        faults.emplace_back("wrong plural forms in EN");
+    }
     for (const auto& [language, text] : entry.Texts) {
         if (language != "EN" && std::ranges::find(Translations, language) == Translations.end()) {
             faults.push_back(fmt::format("unknown language {}", language));
-        } else if (!text.empty() && (!expected || Placeholders(text) != expected)) {
+        } else if (!text.empty() && (!expected || Placeholders(PluralRules::WithoutChoices(text)) != expected)) {
             faults.push_back(fmt::format("broken placeholders in {}", language));
         } else if (!text.empty() && Tags(text) != Tags(key)) {
             faults.push_back(fmt::format("broken tags in {}", language));
+        } else if (!HasItsForms(text, language)) {
+            faults.push_back(fmt::format("wrong plural forms in {}", language));
+        } else if (language == "FR" && HasPlainBlankBeforeMark(text)) {
+            faults.emplace_back("a plain blank before : ; ! ? in FR");
         }
     }
     return faults;

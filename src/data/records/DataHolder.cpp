@@ -40,6 +40,12 @@ void DropNullRewards(std::vector<Row>& table) {
 
 } // namespace
 
+int DataHolder::LevelFor(int experience) const {
+    const auto next = std::ranges::find_if(
+        LevelExperience, [&](const Quorvex::LevelExperience& row) { return row.Experience > experience; });
+    return std::max(1, static_cast<int>(next - LevelExperience.begin()));
+}
+
 const TemplateShipStatsData* DataHolder::FindTemplateStats(std::string_view templateID) const {
     const auto found = std::ranges::find(TemplateShipStats, templateID, &TemplateShipStatsData::TemplateID);
     return found == TemplateShipStats.end() ? nullptr : &*found;

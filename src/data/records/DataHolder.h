@@ -163,6 +163,8 @@ struct DataHolder {
     int GetCommandPoints(int level) const { return ClampedRow(CommandPointsList, level); }
     const ShipUgradeStats& GetUpgradeStats(int shipLevel) const { return ClampedRow(ShipUpgradeStats, shipLevel); }
     bool HasShipLevel(int shipLevel) const { return shipLevel >= 0 && shipLevel < std::ssize(ShipUpgradeStats); }
+    /// The level that so much experience reaches; at least 1.
+    int LevelFor(int experience) const;
     /// Null for an unknown hull.
     const TemplateShipStatsData* FindTemplateStats(std::string_view templateID) const;
 

@@ -37,6 +37,26 @@ float Streak(float across, float along) {
     return Bell(across, 0.012f + 0.07f * Square(1 - std::abs(along))) * Square(Clamp01(1 - std::abs(along)));
 }
 
+/// How far a point lies outside a triangle, negative inside; exact along the edges, which is all a rim needs.
+float OutsideOf(Vector2 point, std::array<Vector2, 3> corners) {
+    const Vector2 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
+    float outside = -1;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector2& from = corners[i];
+        const Vector2 edge = corners[(i + 1) % corners.size()] - from;
+        Vector2 normal = glm::normalize(Vector2(edge.y, -edge.x));
+        normal *= glm::dot(normal, from - middle) < 0 ? -1.0f : 1.0f;
+        outside = std::max(outside, glm::dot(point - from, normal));
+    }
+    return outside;
+}
+
+/// A mark that must read on a bright planet as well as on the dark: filled, in a dark rim that fades out.
+Texel Marked(float outside) {
+    constexpr float Rim = 0.1f;
+    return {Within(outside, Rim, Rim + 0.05f), 0.12f + 0.88f * Within(outside, -0.01f, 0.02f)};
+}
+
 /// The point runs from -1 to 1 both ways, with y forward.
 Texel Sample(EffectShape shape, Vector2 point) {
     const float radius = glm::length(point);
@@ -87,6 +107,24 @@ Texel Sample(EffectShape shape, Vector2 point) {
     case EffectShape::Vortex: {
         const float arms = 0.5f + 0.5f * std::sin(4 * std::atan2(point.y, point.x) + 13 * radius);
         return {Within(radius, 0.45f, 0.97f) * (0.2f + 0.6f * Square(arms) * Clamp01(radius * 3)) + Bell(radius, 0.2f)};
+    }
+    case EffectShape::Chevron: {
+        const Vector2 apex(0, 0.78f);
+        const Vector2 right(0.74f, -0.66f);
+        const Vector2 left(-0.74f, -0.66f);
+        // The notch reaches well below the base, so that no rim runs along it.
+        const Vector2 notch(0, -0.16f);
+        const Vector2 below = (right - notch) * 2.0f;
+        return Marked(std::max(OutsideOf(point, {apex, right, left}),
+                               -OutsideOf(point, {notch, notch + below, notch + Vector2(-below.x, below.y)})));
+    }
+    case EffectShape::Reticle: {
+        constexpr float Half = 0.075f;
+        const float ring = std::abs(radius - 0.56f) - Half;
+        const auto tick = [](float along, float aside) {
+            return std::max(std::abs(aside) - Half, std::max(0.3f - std::abs(along), std::abs(along) - 0.84f));
+        };
+        return Marked(std::min({ring, tick(point.x, point.y), tick(point.y, point.x)}));
     }
     }
     return {};

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/StepSmoothing.h"
 
 namespace Engine {
 namespace {
@@ -36,12 +37,13 @@ void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius) {
 }
 
 void Rigidbody::OnCreate() {
+    GetObject().GetOrAdd<StepSmoothing>();
     for (Collider* collider : GetObject().GetAllInChildren<Collider>()) {
         collider->FindBody();
     }
 }
 
-void Rigidbody::OnFrame() {
+void Rigidbody::OnPhysicsStep() {
     if (IsKinematic || (Velocity == Vector3() && AngularVelocity == Vector3())) {
         return;
     }

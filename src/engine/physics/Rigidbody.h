@@ -7,8 +7,8 @@ namespace Engine {
 class Collider;
 
 /// Lets its object drift and tumble in empty space, and be eased out of the colliders that its own colliders overlap.
-/// There is no gravity and no bouncing. Others may move the object as well. It drifts in every frame, not in physics
-/// steps, so that debris moves smoothly at any frame rate.
+/// There is no gravity and no bouncing. Others may move the object as well. It drifts in physics steps, so that it
+/// follows the same path at any frame rate, and gives its object a `StepSmoothing` so that it is seen to move evenly.
 class Rigidbody : public Component {
 public:
     void AddImpulse(Vector3 impulse);
@@ -47,7 +47,7 @@ private:
     friend class PhysicsScene;
 
     void OnCreate() override;
-    void OnFrame() override;
+    void OnPhysicsStep() override;
 
     /// 0 for a body that nothing moves.
     float InverseMass() const;

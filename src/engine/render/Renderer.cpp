@@ -8,6 +8,7 @@
 #include "engine/render/passes/MeshPass.h"
 #include "engine/render/passes/PostPass.h"
 #include "engine/render/passes/SkyPass.h"
+#include "engine/scene/StepSmoothing.h"
 
 namespace Engine {
 namespace {
@@ -189,9 +190,13 @@ void Renderer::Pipeline::Clear(std::optional<Color> color) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-Renderer::Renderer(const std::filesystem::path& shaderFolder) : _pipeline(std::make_unique<Pipeline>(shaderFolder)) {}
+Renderer::Renderer(const std::filesystem::path& shaderFolder) : _pipeline(std::make_unique<Pipeline>(shaderFolder)) {
+    StepSmoothing::AddDrawer();
+}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    StepSmoothing::RemoveDrawer();
+}
 
 void Renderer::SetCanvasPainter(CanvasPainter* painter) {
     _pipeline->Painter = painter;

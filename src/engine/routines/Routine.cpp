@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/routines/Task.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 namespace Detail {
@@ -42,8 +43,13 @@ void Fiber::Stop() {
     Done = true;
     std::exchange(Root, nullptr).destroy();
     Scheduler::Get().Forget(self);
+    // What waits for a routine that a physics step stops goes on in the next step, so that it keeps time with steps.
     for (const auto& waiter : std::exchange(Waiters, {})) {
-        Schedule(*waiter, WaitKind::Frames, 1.0f);
+        if (Time::InStep()) {
+            Schedule(*waiter, WaitKind::PhysicsStep, 0.0f);
+        } else {
+            Schedule(*waiter, WaitKind::Frames, 1.0f);
+        }
     }
 }
 

@@ -34,7 +34,7 @@ struct Fiber : Signal, std::enable_shared_from_this<Fiber> {
     bool Stopped = false;
 };
 
-enum class WaitKind : std::uint8_t { Frames, Seconds, RealSeconds, PhysicsStep, EndOfFrame };
+enum class WaitKind : std::uint8_t { Frames, Seconds, RealSeconds, PhysicsStep, StepSeconds, EndOfFrame };
 
 void Schedule(Fiber& fiber, WaitKind kind, float amount);
 /// Logs the exception that is being handled as an error.
@@ -83,6 +83,11 @@ struct SignalWait {
 }
 [[nodiscard]] inline Detail::Wait PhysicsStep() {
     return {Detail::WaitKind::PhysicsStep, 0.0f};
+}
+/// Game time counted in physics steps: resumes in the first step that lies at least `seconds` after the last step
+/// taken, and always in a later one. So what waits this way keeps time with the steps at any frame rate.
+[[nodiscard]] inline Detail::Wait StepSeconds(float seconds) {
+    return {Detail::WaitKind::StepSeconds, seconds};
 }
 /// After drawing and before destruction; asked for from there, it is the end of the next frame.
 [[nodiscard]] inline Detail::Wait EndOfFrame() {
@@ -137,7 +142,8 @@ private:
     Handle _handle;
 };
 
-/// A started routine. `co_await` on it resumes when the routine has ended, or in the frame after it was stopped.
+/// A started routine. `co_await` on it resumes when the routine has ended, or in the frame after it was stopped (in
+/// the next physics step, when a step stopped it).
 class RoutineHandle {
 public:
     RoutineHandle() = default;

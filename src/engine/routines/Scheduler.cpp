@@ -29,10 +29,13 @@ void Scheduler::Add(Detail::Fiber& fiber, Detail::WaitKind kind, float amount) {
         _frame.push_back({std::move(waiter), now.Frame + 1, now.Now + amount - Tolerance});
         break;
     case Detail::WaitKind::RealSeconds:
-        _frame.push_back({std::move(waiter), now.Frame + 1, now.RealNow + amount - Tolerance, true});
+        _frame.push_back({std::move(waiter), now.Frame + 1, now.RealNow + amount - Tolerance, Clock::Real});
         break;
     case Detail::WaitKind::PhysicsStep:
         _physicsStep.push_back({std::move(waiter)});
+        break;
+    case Detail::WaitKind::StepSeconds:
+        _physicsStep.push_back({std::move(waiter), 0, now.PhysicsNow + amount - Tolerance, Clock::Step});
         break;
     case Detail::WaitKind::EndOfFrame:
         _endOfFrame.push_back({std::move(waiter)});
@@ -45,7 +48,10 @@ void Scheduler::Run(std::vector<Entry>& queue) {
     // would have to fetch from memory for each of them in every frame.
     const auto isDue = [](const Entry& entry) {
         const Time::State& now = Time::_state;
-        return now.Frame >= entry.Frame && (entry.Real ? now.RealNow : now.Now) >= entry.Time;
+        const double time = entry.Clock == Clock::Game   ? now.Now
+                            : entry.Clock == Clock::Real ? now.RealNow
+                                                         : now.PhysicsNow;
+        return now.Frame >= entry.Frame && time >= entry.Time;
     };
     _running.swap(queue);
     for (std::size_t i = 0; i < _running.size(); ++i) {

@@ -22,11 +22,14 @@ public:
     void StopAll();
 
 private:
+    /// The clock that an entry's `Time` is read on.
+    enum class Clock : std::uint8_t { Game, Real, Step };
+
     struct Entry {
         std::shared_ptr<Detail::Fiber> Fiber;
         std::uint64_t Frame = 0;
         double Time = 0.0;
-        bool Real = false;
+        Clock Clock = Clock::Game;
     };
 
     void Run(std::vector<Entry>& queue);

@@ -141,28 +141,38 @@ void Lifecycle::Run(Component::Tick tick, void (Component::*hook)()) {
 }
 
 void Lifecycle::DestroyLater(Object& object, float seconds) {
-    _doomedObjects.push_back({object, Time::Now() + seconds});
+    _doomedObjects.push_back({object, Time::Now() + seconds, Time::InStep()});
 }
 
 void Lifecycle::RunDestruction() {
-    // The hooks may doom more, which then goes in the same pass.
-    for (std::size_t i = 0; i < _doomedComponents.size(); ++i) {
-        if (Component* component = _doomedComponents[i].Get()) {
-            component->DestroyComponentNow();
-        }
-    }
-    _doomedComponents.clear();
-    for (std::size_t i = 0; i < _doomedObjects.size(); ++i) {
-        if (const Doomed doomed = _doomedObjects[i]; doomed.Target && doomed.Time <= Time::Now()) {
-            doomed.Target->DestroyNow();
-        }
-    }
-    std::erase_if(_doomedObjects, [](const Doomed& doomed) { return !doomed.Target; });
-
+    DestroyDoomed(false);
     while (!_buried.empty()) {
         const std::unique_ptr<Entity> last = std::move(_buried.back());
         _buried.pop_back();
     }
+}
+
+void Lifecycle::RunStepDestruction() {
+    DestroyDoomed(true);
+}
+
+void Lifecycle::DestroyDoomed(bool stepsOnly) {
+    // The hooks may doom more, which then goes in the same pass.
+    for (std::size_t i = 0; !stepsOnly && i < _doomedComponents.size(); ++i) {
+        if (Component* component = _doomedComponents[i].Get()) {
+            component->DestroyComponentNow();
+        }
+    }
+    if (!stepsOnly) {
+        _doomedComponents.clear();
+    }
+    for (std::size_t i = 0; i < _doomedObjects.size(); ++i) {
+        if (const Doomed doomed = _doomedObjects[i];
+            doomed.Target && doomed.Time <= Time::Now() && (doomed.ByStep || !stepsOnly)) {
+            doomed.Target->DestroyNow();
+        }
+    }
+    std::erase_if(_doomedObjects, [](const Doomed& doomed) { return !doomed.Target; });
 }
 
 } // namespace Engine

@@ -37,13 +37,21 @@ public:
     void DestroyLater(Component& component) { _doomedComponents.emplace_back(component); }
     /// Takes over something destroyed, to free it at the end of the frame.
     void Bury(Entity* entity) { _buried.emplace_back(entity); }
+    /// At the end of a frame: destroys what is due and frees what has been destroyed.
     void RunDestruction();
+    /// At the end of a physics step: destroys the objects that a step has doomed, so that they are gone in the next
+    /// step at any frame rate. What the frame dooms waits for its end, and the memory lasts until then either way.
+    void RunStepDestruction();
 
 private:
     struct Doomed {
         Ref<Object> Target;
         float Time = 0.0f;
+        /// Doomed within a physics step.
+        bool ByStep = false;
     };
+
+    void DestroyDoomed(bool stepsOnly);
 
     void Enable(Component& component);
     void Disable(Component& component);

@@ -11,16 +11,37 @@ PerRun<std::vector<StepSmoothing*>> live;
 } // namespace
 
 void StepSmoothing::OnEnable() {
+    _liveIndex = live->size();
     live->push_back(this);
 }
 
 void StepSmoothing::OnDisable() {
-    std::erase(*live, this);
+    // Projectiles come and go all the time, so the list is not searched; its order does not matter.
+    std::vector<StepSmoothing*>& all = *live;
+    all[_liveIndex] = all.back();
+    all[_liveIndex]->_liveIndex = _liveIndex;
+    all.pop_back();
+    Restore();
+    _from.reset();
+}
+
+void StepSmoothing::Cut() {
     Restore();
     _from.reset();
 }
 
 void StepSmoothing::BeginStep() {
+    if (_drawers <= 0) {
+        // What was noted while smoothing is stale once it resumes.
+        if (std::exchange(_smoothing, false)) {
+            for (StepSmoothing* smoothing : *live) {
+                smoothing->Restore();
+                smoothing->_from.reset();
+            }
+        }
+        return;
+    }
+    _smoothing = true;
     for (StepSmoothing* smoothing : *live) {
         smoothing->Restore();
         smoothing->_from = smoothing->Present();
@@ -28,6 +49,9 @@ void StepSmoothing::BeginStep() {
 }
 
 void StepSmoothing::ShowAll(float share) {
+    if (!_smoothing) {
+        return;
+    }
     for (StepSmoothing* smoothing : *live) {
         smoothing->Show(share);
     }
@@ -40,7 +64,10 @@ void StepSmoothing::Show(float share) {
         _from.reset();
         return;
     }
-    Place({Lerp(_from->Position, _to.Position, share), Slerp(_from->Rotation, _to.Rotation, share)});
+    // A step turns a little, for which a blend is as good as an arc and much cheaper; most projectiles fly straight on
+    // and need none.
+    Place({Lerp(_from->Position, _to.Position, share),
+           _from->Rotation == _to.Rotation ? _to.Rotation : Lerp(_from->Rotation, _to.Rotation, share)});
     _shown = Present();
 }
 
@@ -51,7 +78,7 @@ void StepSmoothing::Restore() {
     if (const Pose present = Present(); present != *_shown) {
         const Quaternion turn = present.Rotation * glm::conjugate(_shown->Rotation);
         for (Pose* pose : {&*_from, &_to}) {
-            *pose = {pose->Position + (present.Position - _shown->Position), turn * pose->Rotation};
+            *pose = {pose->Position + (present.Position - _shown->Position), glm::normalize(turn * pose->Rotation)};
         }
     }
     Place(_to);
@@ -63,8 +90,7 @@ StepSmoothing::Pose StepSmoothing::Present() const {
 }
 
 void StepSmoothing::Place(const Pose& pose) {
-    GetTransform().SetLocalPosition(pose.Position);
-    GetTransform().SetLocalRotation(pose.Rotation);
+    GetTransform().RestoreLocalPose(pose.Position, pose.Rotation);
 }
 
 } // namespace Engine

@@ -12,10 +12,14 @@ public:
     /// Game time that this frame covers; `PhysicsDelta` during a physics step.
     static float Delta() { return _state.Delta; }
     static float RealDelta() { return _state.RealDelta; }
-    /// Since the run began.
-    static float Now() { return static_cast<float>(_state.Now); }
+    /// Since the run began; during a physics step, the time of that step.
+    static float Now() { return static_cast<float>(_state.InStep ? _state.PhysicsNow : _state.Now); }
+    /// The time of the last physics step taken, which frames run ahead of by less than a step.
+    static float StepNow() { return static_cast<float>(_state.PhysicsNow); }
     static float RealNow() { return static_cast<float>(_state.RealNow); }
     static std::uint64_t Frame() { return _state.Frame; }
+    /// Within a physics step.
+    static bool InStep() { return _state.InStep; }
 
     static float Scale() { return _state.Scale; }
     /// Takes effect with the next frame. 0 pauses the game; frames still run.
@@ -38,6 +42,7 @@ private:
         float RealDelta = 0.0f;
         float Scale = 1.0f;
         int TargetFrameRate = 0;
+        bool InStep = false;
     };
 
     static State _state;

@@ -27,6 +27,12 @@ void Transform::SetLocalPosition(Vector3 position) {
     Invalidate();
 }
 
+void Transform::RestoreLocalPose(Vector3 position, Quaternion rotation) {
+    _localPosition = position;
+    _localRotation = rotation;
+    Invalidate();
+}
+
 void Transform::SetLocalRotation(Quaternion rotation) {
     _localRotation = glm::normalize(rotation);
     Invalidate();

@@ -48,6 +48,9 @@ public:
     void SetLocalScale(Vector3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vector3(scale)); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    /// Puts back a pose that was read from `LocalPosition` and `LocalRotation`, to the last bit: `SetLocalRotation`
+    /// normalises again, which may move a unit quaternion a little.
+    void RestoreLocalPose(Vector3 position, Quaternion rotation);
 
     Vector3 Position() const { return _parent == nullptr ? _localPosition : Vector3(LocalToWorld()[3]); }
     Quaternion Rotation() const { return _parent == nullptr ? _localRotation : Refreshed()._rotation; }

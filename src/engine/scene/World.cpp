@@ -102,13 +102,17 @@ void World::Step(float realSeconds) {
 void World::RunPhysicsSteps() {
     Time::State& time = Time::_state;
     const float frameDelta = std::exchange(time.Delta, Time::PhysicsDelta);
+    time.InStep = true;
     while (time.PhysicsNow + Time::PhysicsDelta <= time.Now) {
         time.PhysicsNow += Time::PhysicsDelta;
         StepSmoothing::BeginStep();
         Lifecycle::Get().RunPhysicsStep();
         RunSystems(Phase::Physics);
         Scheduler::Get().RunPhysicsStep();
+        RunSystems(Phase::StepEnd);
+        Lifecycle::Get().RunStepDestruction();
     }
+    time.InStep = false;
     time.Delta = frameDelta;
     StepSmoothing::ShowAll(static_cast<float>(time.Now - time.PhysicsNow) / Time::PhysicsDelta);
 }

@@ -12,6 +12,7 @@ namespace Engine {
 enum class Phase {
     Input,     ///< after finished outside work, scene loads and `OnStart`: pointer routing
     Physics,   ///< in each physics step, after the components' `OnPhysicsStep`
+    StepEnd,   ///< in each physics step, after the routines that wait for one
     Animation, ///< after `OnFrame` and the routines
     Cameras,   ///< after `OnLateFrame`
     Effects,   ///< particles, trails and sound

@@ -38,14 +38,23 @@ BackendCall::~BackendCall() {
 }
 
 Engine::Task<bool> BackendCall::Turn() {
-    if (!_client || _hasTurn || _name.empty()) {
-        co_return static_cast<bool>(_client);
+    if (!_client || IsOrphaned()) {
+        co_return false;
+    }
+    if (_hasTurn || _name.empty()) {
+        co_return true;
     }
     if (_overlay == Overlay::FullScreen) {
         _client->ActivateServerLoadingFullScreen(_name);
     }
     co_await _client->WaitForExecution(DrawID());
     if (!_client) {
+        co_return false;
+    }
+    if (IsOrphaned()) {
+        if (_overlay == Overlay::FullScreen) {
+            _client->DeactivateServerLoadingFullScreen(_name);
+        }
         co_return false;
     }
     _hasTurn = true;
@@ -70,8 +79,15 @@ Engine::Task<std::optional<Protocol::WireReply>> BackendCall::Exchange(Protocol:
         co_return std::nullopt;
     }
     Protocol::WireReply reply = co_await Transmit(request);
-    // A player who has never been loaded, or has been deleted, has no session to renew.
-    if (_client && _client->DataLoaded && RefusesTicket(reply)) {
+    // A ticket refused while the account is being deleted is answered by the deletion.
+    while (!DeletesAccount && _client && _client->IsDeletingAccount() && RefusesTicket(reply)) {
+        co_await Engine::NextFrame();
+    }
+    if (!_client || IsOrphaned()) {
+        co_return std::nullopt;
+    }
+    // A player who has never been loaded has no session to renew.
+    if (_client->DataLoaded && RefusesTicket(reply)) {
         if (!co_await _client->RenewSession(request.Ticket) || !_client) {
             co_return std::nullopt;
         }

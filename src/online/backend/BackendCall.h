@@ -51,6 +51,7 @@ public:
     /// Sends a request. `onError` takes the place of the usual report.
     template <Protocol::Request T>
     Engine::Task<std::optional<typename T::Result>> Send(T request, ErrorCallback onError = {}) {
+        _opensSession = std::same_as<typename T::Result, Protocol::LoginResult>;
         if (!co_await Turn()) {
             co_return std::nullopt;
         }
@@ -100,11 +101,15 @@ public:
 
     /// Written to the log ahead of a script error.
     std::string Subject;
+    /// Marks the deletion of the account, which other calls wait for when their ticket is refused.
+    bool DeletesAccount = false;
 
 private:
     /// What the function returned.
     Engine::Task<std::optional<Base::Json>> RunScript(Protocol::ExecuteCloudScriptRequest request);
     std::string DrawID() const;
+    /// Belongs to an account that has been deleted.
+    bool IsOrphaned() const { return _client->AccountDeleted() && !_opensSession; }
     void LogUnreadable(const std::string& reason) const;
 
     /// A missing result must not pass for a record of zeros.
@@ -139,6 +144,8 @@ private:
     std::string _name;
     Overlay _overlay = Overlay::None;
     bool _hasTurn = false;
+    /// A login, which a deleted account does not stop.
+    bool _opensSession = false;
 };
 
 } // namespace Quorvex

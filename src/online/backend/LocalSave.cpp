@@ -9,6 +9,7 @@
 #include "data/ScriptVersionConvertor.h"
 #include "engine/scene/PerRun.h"
 #include "engine/ui/Text.h"
+#include "online/backend/PlayfabManagerOffline.h"
 #include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "progression/tutorial/TutorialTaskManager.h"
@@ -77,15 +78,17 @@ std::string FindFault(const Base::Result<std::string>& player, const Base::Resul
     return ScriptVersionConvertor::PlayerDataPublicConvertor(*profile, version).Message();
 }
 
-/// Waits for the start-up to end, since a message box goes with its scene.
-Engine::Routine Coroutine_ReportDamage() {
+/// Waits for the start-up to end, since a message box goes with its scene. Some damage matters only to a player who
+/// stays offline: an account keeps its own copy.
+Engine::Routine Coroutine_ReportDamage(std::string text, bool onlyOffline = false) {
     const Engine::Scenes& scenes = Engine::Scenes::Get();
-    while (scenes.Find(SceneNames::Splash) || scenes.Find(SceneNames::Login) || !InfoBox::Instance) {
+    while (scenes.Find(SceneNames::PreSplash) || scenes.Find(SceneNames::Splash) || scenes.Find(SceneNames::Login) ||
+           !InfoBox::Instance) {
         co_await Engine::NextFrame();
     }
-    InfoBox::Instance->Show(Localization::GetText("Damaged save"),
-                            Localization::GetText("Your saved game could not be read. It has been set aside, and a "
-                                                  "new game has begun."));
+    if (!onlyOffline || PlayfabManagerOffline::IsServing()) {
+        InfoBox::Instance->Show(Localization::GetText("Damaged save"), Localization::GetText(text));
+    }
 }
 
 /// A save that was cut short after its pair had been written whole is completed; a pair that cannot be read is set
@@ -144,7 +147,8 @@ bool LocalSave::LoadOrCreatePlayer() {
             SetAside(file);
         }
         TutorialTaskManager::Instance->ResetTasks();
-        data.StartRoutine(Coroutine_ReportDamage());
+        data.StartRoutine(Coroutine_ReportDamage("Your saved game could not be read. It has been set aside, and a new "
+                                                 "game has begun."));
     }
     data.CreatePlayerData();
     return false;
@@ -159,10 +163,15 @@ std::optional<std::string> LocalSave::ReadTutorial() {
         return std::nullopt;
     }
     const Base::Result<std::string> json = Read(TutorialFile);
-    const std::string fault = json ? Base::Json::Parse(*json).Message() : json.Message();
+    const std::string fault =
+        json ? Base::FromJsonText<std::vector<TutorialTaskSaveData>>(*json).Message() : json.Message();
     if (!fault.empty()) {
         Base::Log::Error("The tutorial's saved states cannot be read: {}", fault);
         SetAside(TutorialFile);
+        PersistentData::Instance->StartRoutine(Coroutine_ReportDamage(
+            "Your progress through the tutorial could not be read. It has been set aside, and the tutorial starts "
+            "again.",
+            true));
         return std::nullopt;
     }
     return *json;

@@ -65,7 +65,7 @@ Engine::Task<> PlayfabManager::WaitForExecution(std::string id) {
     while (!isHead) {
         const bool handingOver = _peekFlag;
         co_await Engine::NextFrame();
-        if (!self) {
+        if (!self || _accountDeleted) {
             co_return;
         }
         isHead = handingOver && PeekAsyncMethod() == id;

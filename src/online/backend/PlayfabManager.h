@@ -297,8 +297,14 @@ public:
     std::string PeekAsyncMethod() const;
     void StartAsyncMethod() { _peekFlag = false; }
     std::string RemoveAsyncMethod();
-    /// Enqueues the id, and completes when it heads the queue or this client is gone.
+    /// Enqueues the id, and completes when it heads the queue, when this client is gone, or when the account has been
+    /// deleted.
     Engine::Task<> WaitForExecution(std::string id);
+    /// From a deletion of the account until the next login nothing is sent, and no answer is reported.
+    bool AccountDeleted() const { return _accountDeleted; }
+    /// While a deletion waits for its answer, a refused ticket may be its doing.
+    bool IsDeletingAccount() const { return _deletions > 0; }
+    void SetDeleting(bool deleting) { _deletions += deleting ? 1 : -1; }
 
     // Diagnostics
     void AddTime(const std::string& id);
@@ -367,10 +373,13 @@ private:
     Engine::Task<> SaveAfterLogin();
     void EndRenewal(bool renewed);
     void DropSession();
+    void EndDeletedSession();
 
     /// Set while `RenewSession` waits for its login.
     std::optional<Engine::Completion<bool>> _renewal;
     Action _repeatLogin;
+    bool _accountDeleted = false;
+    int _deletions = 0;
 };
 
 } // namespace Quorvex

@@ -44,6 +44,21 @@ private:
     const char* _id;
 };
 
+/// Marks a deletion as under way for as long as it lives.
+class DeletionClaim {
+public:
+    explicit DeletionClaim(PlayfabManager& client) : _client(client) { client.SetDeleting(true); }
+    DeletionClaim(const DeletionClaim&) = delete;
+    ~DeletionClaim() {
+        if (_client) {
+            _client->SetDeleting(false);
+        }
+    }
+
+private:
+    Engine::Ref<PlayfabManager> _client;
+};
+
 /// Ends with nothing once the player has signed in, or else with the service's error text.
 using SignIn = Engine::Completion<std::optional<std::string>>;
 
@@ -259,9 +274,11 @@ Engine::Task<> PlayfabManager::Logout() {
 
 Engine::Task<> PlayfabManager::DeletePlayer() {
     Engine::Service<Platform::CredentialStore>().Clear();
+    const DeletionClaim deletion(*this);
     BackendCall call(*this);
+    call.DeletesAccount = true;
     if (co_await call.Execute(DeleteThisPlayerArguments())) {
-        DropSession();
+        EndDeletedSession();
         Base::Log::Info("Deleted Successfully");
     }
 }
@@ -270,9 +287,11 @@ Engine::Task<> PlayfabManager::DeleteMasterPlayer(Action onActionCompleted) {
     PersistentData::DeleteLocalData();
     Engine::Service<Platform::CredentialStore>().Clear();
     DeletePlayerData_MongoDB(Records().PlayerDataPublic->PlayfabID);
+    const DeletionClaim deletion(*this);
     BackendCall call(*this);
+    call.DeletesAccount = true;
     if (const auto result = co_await call.Execute(DeleteMasterPlayerArguments())) {
-        DropSession();
+        EndDeletedSession();
         Notify(onActionCompleted);
         Base::Log::Info("Deleted Successfully {}", Base::ToJsonText(*result));
     }
@@ -282,6 +301,14 @@ void PlayfabManager::DropSession() {
     LoggedIn = false;
     DataLoaded = false;
     SessionTicket.clear();
+}
+
+// The calls that wait complete without being sent, and those under way without a report: the account they were for
+// is gone, and the player is told so by the deletion's own message.
+void PlayfabManager::EndDeletedSession() {
+    DropSession();
+    _accountDeleted = true;
+    AsyncMethodsAwait.clear();
 }
 
 } // namespace Quorvex

@@ -7,6 +7,7 @@
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
+#include "data/records/RecordBounds.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Template.h"
@@ -131,7 +132,7 @@ Engine::Task<> PlayfabManagerOffline::SetDailyTaskTimer(Action onSuccess, Action
 }
 
 Engine::Task<> PlayfabManagerOffline::AddEnergy(int energy, float maxEnergy, bool updateTime, Action onFinish, bool) {
-    SetEnergy(Player(), std::max(0, std::min(Player().Energy + energy, static_cast<int>(maxEnergy))));
+    SetEnergy(Player(), std::min(AddBounded(Player().Energy, energy), static_cast<int>(maxEnergy)));
     if (updateTime) {
         Player().EnergyStartTime = Now();
     }
@@ -148,7 +149,7 @@ Engine::Task<> PlayfabManagerOffline::RefillEnergy(int price, int, Action onSucc
 }
 
 Engine::Task<> PlayfabManagerOffline::SpendEnergy(int price, Action onSuccess, Action) {
-    SetEnergy(Player(), Player().Energy - price);
+    SetEnergy(Player(), AddBounded(Player().Energy, -price));
     if (Player().Energy == Player().MaxEnergy) {
         PersistentData::Instance->CurrentEnergyElapsedTime = 0;
         Player().EnergyStartTime = Now();
@@ -170,7 +171,7 @@ Engine::Task<> PlayfabManagerOffline::SetEnergyRewardedVideo(int count, bool tim
 }
 
 Engine::Task<> PlayfabManagerOffline::WatchEnergyRewardedVideo(int energy, int, Action onSuccess, Action) {
-    SetEnergy(Player(), std::max(0, std::min(Player().Energy + energy, Player().MaxEnergy)));
+    SetEnergy(Player(), std::min(AddBounded(Player().Energy, energy), Player().MaxEnergy));
     --Player().EnergyRewardedVideoCount;
     Player().EnergyRewardedVideoTime = Now();
     return Finish(onSuccess);
@@ -179,10 +180,10 @@ Engine::Task<> PlayfabManagerOffline::WatchEnergyRewardedVideo(int energy, int, 
 Engine::Task<> PlayfabManagerOffline::AddRewards(std::shared_ptr<AllRewardsData> allRewardsData, bool, Action onSuccess,
                                                  Action) {
     PlayerData& player = Player();
-    player.SetCoins(player.Coins + allRewardsData->Coins);
-    player.SetCrystals(player.Crystals + allRewardsData->Crystals);
-    player.SetExperience(player.Experience + allRewardsData->Experience);
-    SetEnergy(player, player.Energy + allRewardsData->Energy);
+    player.SetCoins(AddBounded(player.Coins, allRewardsData->Coins));
+    player.SetCrystals(AddBounded(player.Crystals, allRewardsData->Crystals));
+    player.SetExperience(AddBounded(player.Experience, allRewardsData->Experience));
+    SetEnergy(player, AddBounded(player.Energy, allRewardsData->Energy));
     return Finish(onSuccess);
 }
 
@@ -199,7 +200,7 @@ Engine::Task<> PlayfabManagerOffline::BuyCoins(int id, Action onSuccess, Action 
         co_return;
     }
     Player().SetCrystals(static_cast<int>(crystals - pack->MoneyPrice));
-    Player().SetCoins(Player().Coins + pack->Value);
+    Player().SetCoins(AddBounded(Player().Coins, pack->Value));
     co_await Finish(onSuccess);
 }
 
@@ -234,7 +235,7 @@ Engine::Task<> PlayfabManagerOffline::SellShip(std::shared_ptr<const ShipData> s
     if (hull == nullptr || !Records().PlayerDataPublic->FindShip(shipData->PlayerShipID)) {
         return Finish(onFail);
     }
-    Player().SetCoins(Player().Coins + hull->CoinPrice);
+    Player().SetCoins(AddBounded(Player().Coins, hull->CoinPrice));
     return Finish(onSuccess);
 }
 

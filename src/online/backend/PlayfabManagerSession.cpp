@@ -10,6 +10,7 @@
 #include "base/Utf8.h"
 #include "core/startup/InitializationController.h"
 #include "data/PersistentData.h"
+#include "data/records/RecordBounds.h"
 #include "engine/scene/PerRun.h"
 #include "online/analytics/FirebaseManager.h"
 #include "online/backend/LocalSave.h"
@@ -125,6 +126,7 @@ void PlayfabManager::TakeSession(const LoginResult& result) {
     EntityID = result.EntityToken.Entity.Id;
     SessionTicket = result.SessionTicket;
     LoggedIn = true;
+    _accountDeleted = false;
     RegisterForPushNotification();
     FinishItem(LoadingCheckEnum::PlayFab);
     ServerLoginTime.reset();
@@ -241,8 +243,8 @@ bool PlayfabManager::CountLoginDay(std::optional<DateTime> lastLoginTime) {
     player.ConsecutiveLoginDays = days > 1 || nextDay >= std::ssize(rewardDays) ? 0 : nextDay;
 
     const AllRewardsData reward = BundleRewards(ClampedRow(rewardDays, player.ConsecutiveLoginDays).Rewards);
-    player.SetCrystals(player.Crystals + reward.Crystals);
-    player.SetCoins(player.Coins + reward.Coins);
+    player.SetCrystals(AddBounded(player.Crystals, reward.Crystals));
+    player.SetCoins(AddBounded(player.Coins, reward.Coins));
     UpdateDataAfterLoginFlag = true;
     PersistentData::Instance->OpenDailyLoginPanel = true;
     return true;

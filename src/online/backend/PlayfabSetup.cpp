@@ -3,6 +3,7 @@
 #include "core/loading/SceneNames.h"
 #include "core/localization/Localization.h"
 #include "core/startup/InitializationController.h"
+#include "core/startup/StartupNotices.h"
 #include "core/ui/dialogs/InfoBox.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
@@ -68,6 +69,9 @@ void PlayfabSetup::OnStart() {
     data.PlayfabRevisionOption = RevisionOption;
     data.GameDataID = GameDataID;
     TutorialTaskManager::Instance->LoadDataLocal();
+    if (auto* notices = Engine::FindService<StartupNotices>(); notices && !notices->IsEmpty()) {
+        data.StartRoutine(notices->Coroutine_Show());
+    }
 
     manager = PlayfabManager::CreateOnline();
     if (LacksStoredPassword()) {

@@ -76,7 +76,8 @@ void SettingsScreenManager::ShowLanguage() {
 }
 
 void SettingsScreenManager::ShowBuildVersion() {
-    _BuildVersionText->SetText(fmt::format("{}: {}", Localization::GetText("BUILD VERSION"), Base::Version()));
+    _BuildVersionText->SetText(
+        Localization::Format("{0}: {1}", Localization::GetText("BUILD VERSION"), Base::Version()));
 }
 
 void SettingsScreenManager::Toggle_SFXOn() {

@@ -123,7 +123,7 @@ void ArenaSceneManager::StartCountdown(DateTime now) {
 Engine::Routine ArenaSceneManager::Coroutine_Timer() {
     while (startTime > TimeSpan()) {
         const std::int64_t seconds = startTime.WholeSeconds();
-        _UpdateTimerText->SetText(fmt::format("{} {:02}:{:02}:{:02}", Localization::GetText("Update in"),
+        _UpdateTimerText->SetText(fmt::format("{} {:02}:{:02}:{:02}", Localization::GetText("Update In"),
                                               seconds / 3600, seconds / 60 % 60, seconds % 60));
         startTime = startTime - secondTimeSpan;
         co_await Engine::Seconds(1.0f);

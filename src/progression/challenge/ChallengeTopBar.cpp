@@ -62,7 +62,7 @@ void ChallengeTopBar::ShowBudget(std::string_view nameKey, int amount) {
 }
 
 void ChallengeTopBar::Button_CancelChallenge() {
-    Prompt::Instance->Show(Localization::GetText("Exit") + "?",
+    Prompt::Instance->Show(Localization::Format("{0}?", Localization::GetText("Exit")),
                            Localization::GetText("Are you sure you want to leave?"), [] {
                                if (ChallengeManager::Instance) {
                                    ChallengeManager::Instance->CancelChallenge();

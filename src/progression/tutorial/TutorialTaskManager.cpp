@@ -94,10 +94,16 @@ void TutorialTaskManager::CompleteTasks_Internal(const std::vector<std::string>&
 
 void TutorialTaskManager::CheckSpecialCases() {
     const PlayerDataPublic& player = *PersistentData::Instance->AllPlayerData->PlayerDataPublic;
+    const PlayerData& records = PersistentData::Instance->AllPlayerData->PlayerData;
     std::vector<std::string> done;
     const auto add = [&done](std::initializer_list<const char*> ids) {
         done.insert(done.end(), ids.begin(), ids.end());
     };
+
+    // Only the battles after the tutorial's own count progress or bring experience.
+    if (records.ProgressLevel > 0 || records.Experience > 0) {
+        add({"StartBattle"});
+    }
 
     if (player.PlayerShips.size() >= TutorialShips) {
         add({"EditFleetButton_FirstShip", "BuyShipSlot", "TutorialBuyShip"});

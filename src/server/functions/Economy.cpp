@@ -14,12 +14,6 @@ void RequireAmount(int amount) {
     Require(amount >= 0, "An amount cannot be negative.");
 }
 
-int LevelFor(const DataHolder& tables, int experience) {
-    const auto next = std::ranges::find_if(tables.LevelExperience,
-                                           [&](const LevelExperience& row) { return row.Experience > experience; });
-    return static_cast<int>(next - tables.LevelExperience.begin());
-}
-
 } // namespace
 
 void Credit(int& balance, int amount) {
@@ -63,7 +57,7 @@ int Grant(Context& context, PlayerData& player, const AllRewardsData& grant) {
     }
 
     // The stored level alone decides whether the public record has to be read and written at all.
-    const int level = LevelFor(context.Tables, player.Experience);
+    const int level = context.Tables.LevelFor(player.Experience);
     const std::int64_t stored =
         Required(context.Store.UserData.FindInteger(context.Caller, Protocol::UserDataKey::PlayerDataPublic, "Level",
                                                     PlayerDataPublic{}.Level),

@@ -16,7 +16,9 @@ constexpr std::size_t BlobChunkBytes = 64 * 1024;
     if (!connection) {
         throw DatabaseError("out of memory");
     }
-    throw DatabaseError(sqlite3_errmsg(connection), sqlite3_errcode(connection) == SQLITE_FULL);
+    const int code = sqlite3_errcode(connection) & 0xFF;
+    throw DatabaseError(sqlite3_errmsg(connection), code == SQLITE_FULL,
+                        code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
 }
 
 void Check(sqlite3_stmt& statement, int code) {
@@ -109,6 +111,16 @@ Database::Database(const std::string& file) {
 }
 
 Database::~Database() = default;
+
+void Database::CheckIntegrity() {
+    Query check = Select("PRAGMA quick_check(1)");
+    if (!check.Next()) {
+        throw DatabaseError("the integrity check answered nothing", true);
+    }
+    if (const std::string verdict = check.Text(0); verdict != "ok") {
+        throw DatabaseError(verdict, true);
+    }
+}
 
 void Database::RunScript(const std::string& statements) {
     if (sqlite3_exec(_connection.get(), statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {

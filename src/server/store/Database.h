@@ -55,14 +55,17 @@ private:
 /// A failure reported by SQLite.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const std::string& message, bool isFull = false)
-        : std::runtime_error(message), _isFull(isFull) {}
+    explicit DatabaseError(const std::string& message, bool isFull = false, bool isDamage = false)
+        : std::runtime_error(message), _isFull(isFull), _isDamage(isDamage) {}
 
     /// The disk, or the database, had no room for the change.
     bool IsFull() const { return _isFull; }
+    /// The file is no database, or one whose contents are broken, rather than one that cannot be reached or written.
+    bool IsDamage() const { return _isDamage; }
 
 private:
     bool _isFull;
+    bool _isDamage;
 };
 
 /// The SQLite file, used by one thread at a time. A commit is on disk when it returns. Failures throw.
@@ -70,6 +73,9 @@ class Database {
 public:
     /// Opens the file, creating it when it is missing.
     explicit Database(const std::string& file);
+
+    /// Reads every page, and throws a damage when one is broken.
+    void CheckIntegrity();
     ~Database();
 
     /// `sql` must be a literal: its address finds the prepared statement again.

@@ -28,11 +28,15 @@ std::string PrepareFile(const std::filesystem::path& folder) {
 
 } // namespace
 
-Store::Store(const std::filesystem::path& folder) try : Database(PrepareFile(folder)) {
+Store::Store(const std::filesystem::path& folder, bool checkIntegrity) try : Database(PrepareFile(folder)) {
+    if (checkIntegrity) {
+        Database.CheckIntegrity();
+    }
     Migrate(Database);
 } catch (const DatabaseError& error) {
-    throw std::runtime_error(
-        fmt::format("The database {} cannot be opened: {}.", (folder / FileName).string(), error.what()));
+    throw DatabaseError(
+        fmt::format("The database {} cannot be opened: {}.", (folder / FileName).string(), error.what()),
+        error.IsFull(), error.IsDamage());
 }
 
 } // namespace Quorvex::Server

@@ -19,8 +19,9 @@ class Store {
 public:
     static constexpr std::string_view FileName = "quorvex.sqlite3";
 
-    /// Creates the folder and the database in it, or migrates the one that is there. Throws when it cannot.
-    explicit Store(const std::filesystem::path& folder);
+    /// Creates the folder and the database in it, or migrates the one that is there. Throws a `DatabaseError` when
+    /// SQLite cannot, and first reads every page when asked.
+    explicit Store(const std::filesystem::path& folder, bool checkIntegrity = false);
 
     Server::Database Database;
     PlayerTable Players{Database};

@@ -11,7 +11,7 @@ namespace Quorvex {
 namespace {
 
 /// It takes nothing from the bay itself, which may be gone by the time that a fighter is assembled.
-void SendIntoBattle(Ship& fighter, const ShipComponentData& bay, Engine::Color side) {
+void SendIntoBattle(Ship& fighter, const ShipComponentData& bay, Engine::Color side, SideMark mark) {
     constexpr float FighterSpeed = 5;
     fighter.Health = fighter.StartHealth = bay.GetStat(Stats::Health);
     fighter.Evasion = fighter.StartEvasion = bay.GetStat(Stats::Evasion);
@@ -21,6 +21,7 @@ void SendIntoBattle(Ship& fighter, const ShipComponentData& bay, Engine::Color s
     fighter.AutoBattle = true;
     fighter.ShipAgent->MoveSpeed = fighter.ShipAgent->TurnSpeed = FighterSpeed;
     fighter.SetOutlineColor(side);
+    fighter.ShipModel->MarkSide(mark);
     fighter.StartAttacking();
 }
 
@@ -53,12 +54,14 @@ void FighterBayComponent::Use() {
         return;
     }
     ShipComponent::Use();
-    const auto launch = [this] {
-        for (int i = 0; i < ShipCount; ++i) {
-            LaunchFighter();
-        }
-    };
-    PersonalUtility::DelayByFrames(launch, 1, *this);
+    StartRoutine(Coroutine_Launch());
+}
+
+Engine::Routine FighterBayComponent::Coroutine_Launch() {
+    co_await Engine::PhysicsStep();
+    for (int i = 0; i < ShipCount; ++i) {
+        LaunchFighter();
+    }
 }
 
 void FighterBayComponent::LaunchFighter() {
@@ -69,12 +72,19 @@ void FighterBayComponent::LaunchFighter() {
     }
     const GameDataManager& catalogue = *GameDataManager::Instance;
     const std::shared_ptr<ShipData> data = TinyShipData->Data.GetCopy();
-    data->Fields.at(0).SetAssignedComponentData(catalogue.FindComponent(WeaponToEquip));
+    const ShipComponentData* weapon = catalogue.FindComponent(WeaponToEquip);
+    data->Fields.at(0).SetAssignedComponentData(weapon);
+    // Made at once, so that the fighter is assembled within this step and joins the fight in the same step at any
+    // frame rate.
+    Engine::Assets::Get().LoadNow(Engine::AssetReference<Engine::Template<ShipModel>>(data->Model));
+    if (weapon != nullptr) {
+        Engine::Assets::Get().LoadNow(Engine::AssetReference<Engine::Template<ShipComponent>>(weapon->ComponentPrefab));
+    }
 
     Ship& fighter = prefab->Instantiate(GetTransform().Position(), Engine::LookRotation(GetTransform().Forward()));
-    fighter.AssignShipData(
-        data, _ownerShip->Owner(),
-        [&fighter, bay = Data, side = _ownerShip->ShipModel->SideColor()] { SendIntoBattle(fighter, *bay, side); });
+    fighter.AssignShipData(data, _ownerShip->Owner(),
+                           [&fighter, bay = Data, side = _ownerShip->ShipModel->SideColor(),
+                            mark = _ownerShip->ShipModel->Mark()] { SendIntoBattle(fighter, *bay, side, mark); });
 }
 
 } // namespace Quorvex

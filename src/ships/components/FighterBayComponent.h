@@ -23,6 +23,8 @@ public:
     Engine::AssetReference<Engine::Template<Ship>> ShipTemplate = "FighterShip";
 
 private:
+    /// One physics step after `Use`.
+    Engine::Routine Coroutine_Launch();
     void LaunchFighter();
 
     bool _used = false;

@@ -28,19 +28,19 @@ Engine::Routine NaniteHullComponent::Coroutine_Repair() {
     float untilEvent = SecondsBetweenEvents;
     while (true) {
         if (ship.GetCurrentDefence(Stats::ArmorRepair) < ship.GetStartingDefence(Stats::ArmorRepair)) {
-            healingData[0].BulletDamage = rate * Engine::Time::Delta();
+            healingData[0].BulletDamage = rate * Engine::Time::PhysicsDelta;
             ship.RepairDamage(healingData, ship.GetTransform().Position(), &GetTransform());
             TotalArmorHealed += healingData[0].BulletDamage;
         }
         if (TotalArmorHealed > LifetimeLimit) {
             break;
         }
-        untilEvent -= Engine::Time::Delta();
+        untilEvent -= Engine::Time::PhysicsDelta;
         if (untilEvent <= 0) {
             ship.OnTakeDamageEvent.Raise(ship);
             untilEvent = SecondsBetweenEvents;
         }
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
 }
 

@@ -7,12 +7,12 @@
 
 namespace Quorvex {
 
-/// Counts down all running cooldowns in one pass a frame, after the routines that start them. It holds what is left of
-/// each, side by side, so that the pass need not visit the components.
+/// Counts down all running cooldowns in one pass a physics step, after the routines that start them. It holds what is
+/// left of each, side by side, so that the pass need not visit the components.
 class ShipComponent::CooldownClock {
 public:
     CooldownClock() {
-        Engine::World::Current().AddSystem(Engine::Phase::Animation, [this] { CountDown(); });
+        Engine::World::Current().AddSystem(Engine::Phase::StepEnd, [this] { CountDown(); });
     }
 
     static CooldownClock& Get() {

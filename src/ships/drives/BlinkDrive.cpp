@@ -36,14 +36,14 @@ Engine::Routine BlinkDrive::Coroutine_UseTest() {
     Engine::Transform* model = &_shipModel->GetTransform();
     const Point exit{PreviewExit(), model->Forward()};
     co_await Coroutine_Blink(model, exit, Showing::Preview);
-    co_await Engine::NextFrame();
+    co_await Engine::PhysicsStep();
 }
 
 Engine::Routine BlinkDrive::Coroutine_Phase(float speed, std::function<void(float)> draw) {
     for (float progress = 0; progress < 1;) {
         draw(progress);
-        progress += Engine::Time::Delta() * speed;
-        co_await Engine::NextFrame();
+        progress += Engine::Time::PhysicsDelta * speed;
+        co_await Engine::PhysicsStep();
     }
 }
 

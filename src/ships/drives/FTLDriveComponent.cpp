@@ -104,7 +104,7 @@ Engine::Routine FTLDriveComponent::Coroutine_EnterBattle(Vector3 exitPos, Ship::
 Engine::Routine FTLDriveComponent::Coroutine_Use() {
     constexpr float ShortestWait = 3;
     constexpr float LongestWait = 6;
-    co_await Engine::Seconds(Engine::Random().Range(ShortestWait, LongestWait));
+    co_await Engine::StepSeconds(Engine::Random().Range(ShortestWait, LongestWait));
     while (true) {
         if (_ownerShip->AutoBattle) {
             if (_disabled || _ownerShip->IsDestroyed()) {
@@ -118,7 +118,7 @@ Engine::Routine FTLDriveComponent::Coroutine_Use() {
                 co_await Coroutine_FinishJump();
             }
         }
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
 }
 
@@ -130,7 +130,7 @@ Engine::Routine FTLDriveComponent::Coroutine_Replay() {
             co_await Coroutine_FinishJump();
         }
         clock = BattleReplayRecorder::Current().GameTime;
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
 }
 
@@ -169,7 +169,7 @@ void FTLDriveComponent::EnableComponents() {
 }
 
 Engine::Routine FTLDriveComponent::Coroutine_UseTest() {
-    co_await Engine::NextFrame();
+    co_await Engine::PhysicsStep();
 }
 
 Engine::Routine FTLDriveComponent::Coroutine_Fly(Engine::Transform* body, Vector3 to, float speed,

@@ -50,7 +50,7 @@ Engine::Routine HyperspaceDriveComponent::Coroutine_Jump() {
     co_await Coroutine_Enter(ship, scale, limits);
     ship->SetLocalScale(VanishedScale);
     HideShip();
-    co_await Engine::Seconds(_DelayToExit);
+    co_await Engine::StepSeconds(_DelayToExit);
     co_await Coroutine_Leave(ship, _exitPoint.position - GateRun(*ship), scale, limits);
     _ownerShip->ShipAgent->StartMoving();
 }
@@ -62,14 +62,14 @@ Engine::Routine HyperspaceDriveComponent::Coroutine_UseTest() {
     const Vector2 limits{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
     co_await Coroutine_Enter(model, scale, limits);
     model->SetLocalScale(0);
-    co_await Engine::Seconds(_DelayToExit);
+    co_await Engine::StepSeconds(_DelayToExit);
     co_await Coroutine_Leave(model, exit, scale, limits);
 }
 
 Engine::Routine HyperspaceDriveComponent::Coroutine_Enter(Engine::Transform* body, Vector3 scale, Vector2 limits) {
     const Vector3 gate = body->Position() + GateRun(*body);
     OpenGate(gate, body->Forward());
-    co_await Engine::Seconds(_DelayTime);
+    co_await Engine::StepSeconds(_DelayTime);
 
     const auto shrink = [=, this](float progress) {
         body->SetLocalScale(scale * std::clamp(_ScaleCurve(progress), limits.x, limits.y));
@@ -81,7 +81,7 @@ Engine::Routine HyperspaceDriveComponent::Coroutine_Enter(Engine::Transform* bod
 Engine::Routine HyperspaceDriveComponent::Coroutine_Leave(Engine::Transform* body, Vector3 gate, Vector3 scale,
                                                           Vector2 limits) {
     OpenGate(gate, -body->Forward());
-    co_await Engine::Seconds(_DelayTime);
+    co_await Engine::StepSeconds(_DelayTime);
 
     ShowShip();
     Place(*body, gate - body->Forward() * ShipBounds().z / 2.0f);

@@ -14,14 +14,14 @@ void IonDriveComponent::StopEffects() {
 
 Engine::Routine IonDriveComponent::Coroutine_UseTest() {
     PlayFlash();
-    co_await Engine::Seconds(_DelayTime);
+    co_await Engine::StepSeconds(_DelayTime);
     Engine::Transform& model = _shipModel->GetTransform();
     const Vector3 from = model.Position();
     const Vector3 to = PreviewExit();
     for (float progress = 0; progress < 1;) {
         model.SetPosition(Engine::Lerp(from, to, progress));
-        progress += Engine::Time::Delta() * _Speed * _SpeedCurve(progress);
-        co_await Engine::NextFrame();
+        progress += Engine::Time::PhysicsDelta * _Speed * _SpeedCurve(progress);
+        co_await Engine::PhysicsStep();
     }
     _flash->Stop();
 }

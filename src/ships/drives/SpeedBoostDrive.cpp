@@ -34,13 +34,13 @@ void SpeedBoostDrive::PlayFlash() {
 Engine::Routine SpeedBoostDrive::Coroutine_Implementation() {
     StartEffects(Flight::Boost);
     _ownerShip->PlayOneShotAudio(_Sfx, 1);
-    co_await Engine::Seconds(_DelayTime);
+    co_await Engine::StepSeconds(_DelayTime);
     EaseOff(0);
-    co_await Engine::Seconds(_Duration);
+    co_await Engine::StepSeconds(_Duration);
     for (float progress = 0; progress < 1;) {
         EaseOff(progress);
-        progress += Engine::Time::Delta();
-        co_await Engine::NextFrame();
+        progress += Engine::Time::PhysicsDelta;
+        co_await Engine::PhysicsStep();
     }
     ShipAgent& agent = *_ownerShip->ShipAgent;
     agent.MoveSpeed = agent.InitialMoveSpeed;
@@ -56,7 +56,7 @@ void SpeedBoostDrive::EaseOff(float progress) {
 
 Engine::Routine SpeedBoostDrive::Coroutine_Jump() {
     StartEffects(Flight::Entry);
-    co_await Engine::Seconds(_DelayTime);
+    co_await Engine::StepSeconds(_DelayTime);
     OnEntryFlight();
     co_await Coroutine_Fly(&ShipTransform(), _exitPoint.position, _JumpSpeed, &_SpeedCurve);
     ShipTransform().SetPosition(_exitPoint.position);

@@ -21,13 +21,13 @@ FTLDriveComponent::Point WarpDriveComponent::GetExitPoint() const {
 Engine::Routine WarpDriveComponent::Coroutine_Jump() {
     Engine::Transform* ship = &ShipTransform();
     _ownerShip->ShipAgent->StopMoving();
-    co_await Engine::Seconds(_DelayTime);
+    co_await Engine::StepSeconds(_DelayTime);
 
     const Vector3 scale = ship->LocalScale();
     _ownerShip->PlayOneShotAudio(_WarpSFX, 1);
     co_await Coroutine_Vanish(ship);
     HideShip();
-    co_await Engine::Seconds(_DelayToExit);
+    co_await Engine::StepSeconds(_DelayToExit);
 
     ShowShip();
     const Vector3 exit = _exitPoint.position;
@@ -41,9 +41,9 @@ Engine::Routine WarpDriveComponent::Coroutine_UseTest() {
     Engine::Transform* model = &_shipModel->GetTransform();
     const Vector3 exit = PreviewExit();
     const Vector3 scale = model->LocalScale();
-    co_await Engine::Seconds(_DelayTime);
+    co_await Engine::StepSeconds(_DelayTime);
     co_await Coroutine_Vanish(model);
-    co_await Engine::Seconds(_DelayToExit);
+    co_await Engine::StepSeconds(_DelayToExit);
     Place(*model, exit);
     co_await Coroutine_Reappear(model, exit + ExitRun(*model), scale);
 }

@@ -16,7 +16,7 @@ constexpr float WeaponSocket = 0.31f;
 constexpr float OtherSocket = 0.22f;
 /// The shares of the picture's height below which a hull loses its details, and then its chamfers.
 constexpr float CoarseShare = 0.12f;
-constexpr float FarShare = 0.05f;
+constexpr float FarShare = 0.025f;
 /// Of its nozzle's radius.
 constexpr float FlameWidth = 1.7f;
 

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "ships/effects/DrivePlume.h"
 
+#include <optional>
+
 namespace Engine {
 class TrailRenderer;
 }
@@ -16,6 +18,8 @@ public:
     void SetEffects(const DrivePlume& effect);
     void SetDefaultEffect() { SetEffects(DefaultEffect); }
     bool HasEffects() const { return _hasEffects; }
+    /// The glow at every nozzle takes the side's colour from now on; the flames keep their drive's.
+    void SetGlowColor(Engine::Color color);
 
     /// Where drives attach their flashes.
     Engine::Ref<Engine::Transform> FTLDrivePoint;
@@ -25,7 +29,10 @@ public:
     DrivePlume DefaultEffect;
 
 private:
+    void PaintGlows() const;
+
     bool _hasEffects = false;
+    std::optional<Engine::Color> _glowColor;
 };
 
 } // namespace Quorvex

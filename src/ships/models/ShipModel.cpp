@@ -1,6 +1,7 @@
 #include "ships/models/ShipModel.h"
 
 #include "core/framework/PersonalUtility.h"
+#include "engine/effects/SpriteRenderer.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/scene/World.h"
 #include "ships/Ship.h"
@@ -51,7 +52,11 @@ void ShipModel::ConfigureOutline(Engine::MeshPtr finestMesh) {
     Engine::Object& object = GetObject().AddChild(fmt::format("Outline{}", OutlineRenderers.size()));
     object.SetLayer(ShipLayers::Outline);
     auto& outline = object.Add<Engine::MeshRenderer>(std::move(finestMesh), OutlineMat);
+    // A rim a pixel or two wide needs less of the shape than the hull it goes round: it is always a level coarser.
     outline.DetailLevels = _hull->DetailLevels;
+    for (std::size_t level = 0; level + 1 < outline.DetailLevels.size(); ++level) {
+        outline.DetailLevels[level].Mesh = outline.DetailLevels[level + 1].Mesh;
+    }
     outline.Values.Tint = SideColor();
     OutlineRenderers.emplace_back(outline);
 }
@@ -63,6 +68,32 @@ void ShipModel::SetSideColor(Engine::Color color) {
     }
     _hull->Values.SideColor = color;
     PaintSide(GetObject());
+    ShipDriveEffects->SetGlowColor(color);
+    if (_mark) {
+        _mark->Tint = color;
+    }
+}
+
+void ShipModel::MarkSide(SideMark mark) {
+    _markShown = mark;
+    if (_mark) {
+        _mark->GetObject().SetActive(mark != SideMark::None);
+    }
+    if (mark == SideMark::None) {
+        return;
+    }
+    if (!_mark) {
+        const ShipTuning::Mark& tuning = ShipTuning::Get().SideMark;
+        const Engine::Bounds hull = _hull->Mesh->GetBounds();
+        const float size = tuning.Size * hull.Size().z;
+        _mark = GetObject().AddChild("SideMark").Add<Engine::SpriteRenderer>();
+        _mark->Size = Vector2(size);
+        _mark->Offset = {hull.Center().x, hull.Max.y + tuning.Lift * size, hull.Center().z};
+        _mark->MinPixels = tuning.MinPixels;
+        _mark->Tint = SideColor();
+    }
+    _mark->Paint = {.Shape = mark == SideMark::Own ? Engine::EffectShape::Chevron : Engine::EffectShape::Reticle,
+                    .Additive = false};
 }
 
 void ShipModel::PaintSide(const Engine::Object& object) const {

@@ -6,12 +6,16 @@
 
 namespace Engine {
 class Collider;
-}
+class SpriteRenderer;
+} // namespace Engine
 
 namespace Quorvex {
 
 class ShipDriveEffects;
 struct HullShape;
+
+/// Which side's mark a ship wears. Colour alone never tells the sides apart.
+enum class SideMark { None, Own, Enemy };
 
 /// The body of a ship: its hull, outline, collider and engine effects, and the points that shots aim at.
 class ShipModel : public Engine::Component {
@@ -23,8 +27,12 @@ public:
     void EnableOutline(bool enable);
     /// Adds an outline copy of the hull that changes its level of detail with it.
     void ConfigureOutline(Engine::MeshPtr finestMesh);
-    /// Colours the outline, and the bands of the hull and of what is mounted on it.
+    /// Colours the outline, the mark, the engines' glow, and the bands and lights of the hull and of what is mounted
+    /// on it.
     void SetSideColor(Engine::Color color);
+    /// Shows the side's own shape above the hull, in the side's colour; `SideMark::None` takes it away.
+    void MarkSide(SideMark mark);
+    SideMark Mark() const { return _markShown; }
     Engine::Color SideColor() const { return _hull->Values.SideColor; }
     /// Gives the bands of every mesh under `object` this model's side colour.
     void PaintSide(const Engine::Object& object) const;
@@ -52,6 +60,8 @@ private:
     void ChooseHitPoints();
 
     Engine::Ref<Engine::MeshRenderer> _hull;
+    Engine::Ref<Engine::SpriteRenderer> _mark;
+    SideMark _markShown = SideMark::None;
 };
 
 } // namespace Quorvex

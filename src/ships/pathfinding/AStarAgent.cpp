@@ -218,7 +218,7 @@ Engine::Routine AStarAgent::Coroutine_RePath() {
             Status = AStarAgentStatus::Finished;
             co_return;
         }
-        co_await Engine::Seconds(RetrySeconds);
+        co_await Engine::StepSeconds(RetrySeconds);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/StepSmoothing.h"
 #include "engine/scene/World.h"
 #include "ships/Battlefield.h"
 #include "ships/Ship.h"
@@ -37,6 +38,10 @@ void Bullet::SetData(Engine::Ref<Engine::Transform> target, Engine::Ref<Ship> ta
     TargetTransform = target;
     TargetShip = targetShip;
     Owner = owner;
+    // A pool hands out projectiles that are still in the air, and one must not be seen to streak back to the muzzle.
+    if (auto* smoothing = Enabled ? GetObject().Get<Engine::StepSmoothing>() : nullptr) {
+        smoothing->Cut();
+    }
     GetTransform().SetPositionAndRotation(position, Engine::LookRotation(forward));
     DamageDatas.assign(damageDatas.begin(), damageDatas.end());
     if (owner) {

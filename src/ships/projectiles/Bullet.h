@@ -69,6 +69,8 @@ protected:
     virtual void PostDealDamage(Ship& /*ship*/) {}
     /// Where it is seen.
     virtual Vector3 VisiblePosition() const { return GetTransform().Position(); }
+    /// After each step of its flight, once every projectile has moved and landed.
+    virtual void OnFlown() {}
 
     const ProjectileRecipe& Recipe() const { return *_recipe; }
     bool IsInSight() const;

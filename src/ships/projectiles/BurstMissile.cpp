@@ -27,9 +27,9 @@ void BurstMissile::Init() {
 }
 
 Engine::Routine BurstMissile::Coroutine_Burst() {
-    co_await Engine::Seconds(_TimeToBurst);
+    co_await Engine::StepSeconds(_TimeToBurst);
     while (!_initialized) {
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
     Burst();
 }

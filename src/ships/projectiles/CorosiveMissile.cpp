@@ -16,7 +16,7 @@ Engine::Routine CorosiveMissile::Coroutine_CorosiveDamage(Ship& ship, const Stat
     ShowStatus(ship, status);
     for (float t = 0; t < status.Duration; t += status.Interval) {
         ship.TakeDamage(status.Damage, ship.GetTransform().Position(), nullptr);
-        co_await Engine::Seconds(status.Interval);
+        co_await Engine::StepSeconds(status.Interval);
     }
 }
 

@@ -18,7 +18,7 @@ Engine::Routine DisruptorBullet::Coroutine_DisruptShip(Ship& ship, const StatusR
     ship.DisableWeapons();
     ship.EffectsCooldowns->StatusEffects.push_back({status.ID, status.Cooldown});
     ShowStatus(ship, status);
-    co_await Engine::Seconds(status.Duration);
+    co_await Engine::StepSeconds(status.Duration);
     ship.EnableWeapons();
 }
 

@@ -59,7 +59,7 @@ void Missile::ChooseArc() {
     _swing = Engine::Normalized(side) * glm::length(way) * Recipe().Arc;
 }
 
-void Missile::OnLateFrame() {
+void Missile::OnFlown() {
     if (_swing == Vector3() || !TargetTransform) {
         return;
     }

@@ -43,9 +43,10 @@ protected:
     void Arm();
     Vector3 VisiblePosition() const override { return _body->Position(); }
 
-private:
-    void OnLateFrame() override;
+    /// Swings the body out along its arc.
+    void OnFlown() override;
 
+private:
     void ChooseArc();
     void LeaveTrails();
 

@@ -52,7 +52,7 @@ bool ProjectileManager::IsInFlight(std::size_t index) const {
     return _bullets[index] && _bullets[index]->Enabled;
 }
 
-void ProjectileManager::OnFrame() {
+void ProjectileManager::OnPhysicsStep() {
     if (Engine::Time::Delta() <= 0) {
         return;
     }
@@ -116,7 +116,7 @@ void ProjectileManager::Flight::Advance(float deltaTime) {
 }
 
 void ProjectileManager::Land(const Flight& flight) {
-    // An earlier hit of this frame may have shot it down.
+    // An earlier hit of this step may have shot it down.
     if (!IsInFlight(flight.Index)) {
         return;
     }
@@ -132,6 +132,9 @@ void ProjectileManager::Land(const Flight& flight) {
     bullet._timeLeft -= Engine::Time::Delta();
     if (bullet.Enabled && bullet._timeLeft <= 0) {
         bullet.OnCollisionShip(nullptr);
+    }
+    if (bullet.Enabled) {
+        bullet.OnFlown();
     }
 }
 

@@ -7,8 +7,8 @@ namespace Quorvex {
 class Bullet;
 class Ship;
 
-/// Moves all projectiles of a battle in one job a frame, then handles their hits in the order of their registration.
-/// Most of them rest in their pools at any time, and cost a byte's look each.
+/// Moves all projectiles of a battle in one job a physics step, then handles their hits in the order of their
+/// registration. Most of them rest in their pools at any time, and cost a byte's look each.
 class ProjectileManager : public SceneSingleton<ProjectileManager> {
 public:
     void Initialize() override;
@@ -34,7 +34,7 @@ private:
         bool Hit = false;
     };
 
-    void OnFrame() override;
+    void OnPhysicsStep() override;
 
     std::size_t NextEnabled(std::size_t from) const;
     bool IsInFlight(std::size_t index) const;
@@ -42,7 +42,7 @@ private:
     void Land(const Flight& flight);
 
     std::vector<Engine::Ref<Bullet>> _bullets;
-    /// 1 from a projectile's firing until the frame after its end.
+    /// 1 from a projectile's firing until the step after its end.
     std::vector<char> _enabledBullets;
     std::vector<Flight> _flights;
 };

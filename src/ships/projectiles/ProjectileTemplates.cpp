@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/StepSmoothing.h"
 #include "ships/ShipLayers.h"
 #include "ships/projectiles/BurstMissile.h"
 #include "ships/projectiles/CorosiveMissile.h"
@@ -77,6 +78,8 @@ void AddLooks(Object& object, const ProjectileRecipe& recipe, TrailPlace trailPl
 Object& AddMissileBody(Object& missile, const ProjectileRecipe& recipe, const Engine::MeshPtr& mesh) {
     Object& body = missile.AddChild("Body");
     body.SetLayer(ShipLayers::Ship);
+    // Its arc is taken in steps, as its flight is.
+    body.Add<Engine::StepSmoothing>();
     body.Add<Engine::SphereCollider>(MissileRadius).IsTrigger = true;
     if (mesh) {
         body.Add<Engine::MeshRenderer>(mesh).DetailLevels = {{SmallestShare, nullptr}};
@@ -91,6 +94,7 @@ ProjectileTemplate TemplateOf(const std::string& name, const ProjectileRecipe& r
     const Engine::MeshPtr mesh = read.Length > 0 ? BuildMissileMesh(read.Length, read.Sprites.front().Color) : nullptr;
     return {name, [recipe, mesh]([[maybe_unused]] Object& object) -> Bullet& {
                 T& projectile = object.Add<T>(*recipe);
+                object.Add<Engine::StepSmoothing>();
                 if constexpr (std::derived_from<T, Missile>) {
                     projectile.SetBody(AddMissileBody(object, *recipe, mesh));
                 } else {

@@ -21,8 +21,8 @@ void BattleReplayRecorder::StartTime() {
 
 Engine::Routine BattleReplayRecorder::Coroutine_Time() {
     while (!Battlefield::HasEnded()) {
-        GameTime += Engine::Time::Delta();
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
+        GameTime += Engine::Time::PhysicsDelta;
     }
 }
 

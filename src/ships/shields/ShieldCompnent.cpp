@@ -107,8 +107,8 @@ Engine::Routine ShieldCompnent::Coroutine_Collapse(std::function<void(float)> dr
                                                    std::function<void()> end) {
     for (float progress = 0; progress < 1;) {
         draw(progress);
-        progress += Engine::Time::Delta() * speed;
-        co_await Engine::NextFrame();
+        progress += Engine::Time::PhysicsDelta * speed;
+        co_await Engine::PhysicsStep();
     }
     if (end) {
         end();

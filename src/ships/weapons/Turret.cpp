@@ -112,10 +112,10 @@ void Turret::Disable() {
 }
 
 Engine::Routine Turret::Implementation_Use() {
-    co_await Engine::Seconds(Engine::Random().Range(0.0f, LongestStartDelay));
+    co_await Engine::StepSeconds(Engine::Random().Range(0.0f, LongestStartDelay));
     while (true) {
         if (Cooldown() > 0) {
-            co_await Engine::Seconds(Cooldown());
+            co_await Engine::StepSeconds(Cooldown());
             continue;
         }
         if (!SpecialAction || _ownerShip->AutoBattle) {
@@ -126,7 +126,7 @@ Engine::Routine Turret::Implementation_Use() {
                 co_await RestartSalvo();
             }
         }
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
 }
 
@@ -179,7 +179,7 @@ Engine::Routine Turret::Coroutine_SpecialUseDelayAction() {
         auto* turret = _ownerShip->Fields[slot]->AssignedComponent.As<Turret>();
         if (turret != nullptr && SharesActionWith(*turret)) {
             turret->Fire(cooldown);
-            co_await Engine::Seconds(Engine::Random().Range(ShortestStagger, LongestStagger));
+            co_await Engine::StepSeconds(Engine::Random().Range(ShortestStagger, LongestStagger));
         }
     }
     waitForExecutionToFinish = false;

@@ -45,7 +45,7 @@ Engine::Routine Turret::Coroutine_Replay() {
             ++_nextInstruction;
         }
         replayTime = BattleReplayRecorder::Current().GameTime;
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
 }
 

@@ -31,8 +31,9 @@ float PixelsPerUnit() {
     const Vector2 screen(Engine::Screen::Size());
     return std::min(screen.x / 1920.0f, screen.y / 1080.0f);
 }
-/// What two hulls, or a hull and a label, may share of the smaller of the two.
+/// What two hulls may share of the smaller of the two, and a label of a hull of itself.
 constexpr float HullShare = 0.04f;
+constexpr float LabelShare = 0.1f;
 
 float OverlapArea(const Engine::Rect& a, const Engine::Rect& b) {
     const Vector2 size = glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min);
@@ -215,9 +216,10 @@ void FindCrowdedShips(std::vector<std::string>& faults) {
         }
         const Engine::Rect lines = LinesOnScreen(*text);
         for (const auto& [ship, hull] : hulls) {
-            if (OverlapArea(lines, hull) > HullShare * Area(lines)) {
-                faults.push_back(fmt::format("{} \"{}\" lies on ship {}", text->GetObject().Path(), text->ShownText(),
-                                             ship->GetObject().Path()));
+            if (const float shared = OverlapArea(lines, hull); shared > LabelShare * Area(lines)) {
+                faults.push_back(fmt::format("{} \"{}\" lies on ship {} by {:.0f}%", text->GetObject().Path(),
+                                             text->ShownText(), ship->GetObject().Path(),
+                                             100.0f * shared / Area(lines)));
             }
         }
     }

@@ -157,9 +157,9 @@ TEST_F(RendererTest, DrawsEveryMaterialAndShape) {
     };
     int cell = 0;
     const auto nextCell = [&]() -> Object& {
-        const Vector2 place = Vector2(cell % 7 - 3, 1.5f - static_cast<float>(cell / 7)) * 2.45f;
+        const Vector2 place = Vector2(static_cast<float>(cell % 8) - 3.5f, 1.5f - static_cast<float>(cell / 8)) * 2.2f;
         ++cell;
-        return At({place, 0}, nullptr, Vector3(2.2f));
+        return At({place, 0}, nullptr, Vector3(2.0f));
     };
     const auto expectMoreLight = [&] {
         const int before = LitPixels();

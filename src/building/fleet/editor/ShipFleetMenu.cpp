@@ -143,10 +143,9 @@ void ShipFleetMenu::Drop(Vector2 pointer, bool onSellButton) {
 void ShipFleetMenu::AskToSell(UIShipCard& card) {
     const ShipData& ship = *card.ShipData;
     Prompt::Instance->Show(
-        fmt::format("{} {}", Localization::GetText("Sell"), Engine::Text::Escape(ship.Name)),
-        fmt::format("{}\n{} {} {}.", Localization::GetText("Are you sure you want to sell the ship?"),
-                    Localization::GetText("You will receive"), ship.TemplateStats()->CoinPrice,
-                    Localization::GetText("Credits")),
+        Localization::Format("Sell {0}", Engine::Text::Escape(ship.Name)),
+        Localization::GetText("Are you sure you want to sell the ship?") + "\n" +
+            Localization::Format("You will receive {0} Credits.", ship.TemplateStats()->CoinPrice),
         Engine::Guarded(card, [this, &card] { FleetEditSceneManager::Instance->SellShip(card, *_ScrollMenuRect); }));
 }
 

@@ -48,8 +48,7 @@ void UnlockShipCard::OnPointerClick(const Engine::PointerEvent& /*event*/) {
         InfoBox::Instance->Show(title, Localization::GetText("Not enough coins to unlock."));
         return;
     }
-    const std::string question =
-        fmt::format("{} {} {}", Localization::GetText("Spend"), price, Localization::GetText("coins to unlock slot."));
+    const std::string question = Localization::Format("Spend {0} coins to unlock slot.", price);
     Prompt::Instance->Show(title, question, [price] { BuySlot(price); });
 }
 

@@ -121,7 +121,7 @@ void FleetSceneManager::ShowFleets() {
 void FleetSceneManager::ShowArenaProgress() {
     constexpr int Interval = ProgressBar::BattlesToAnArenaReward;
     _ArenaBattleRewardBattlesText->SetText(
-        fmt::format("{} / {} {}", Player().ProgressLevel % Interval, Interval, Localization::GetText("Battles")));
+        Localization::Format("{0} / {1} Battles", Player().ProgressLevel % Interval, Interval));
     _ArenaBattleRewardDescriptionText->SetText(
         fmt::format("{} +1 {}", Localization::GetText("Get"), Localization::GetText("Arena Battle")));
 }

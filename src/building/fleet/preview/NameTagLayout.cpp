@@ -98,10 +98,30 @@ void NameTagLayout::OnLateFrame() {
         FindInterface();
     }
     const Rect area = Engine::RectOf(*this).ScreenRect();
-    for (Entry& entry : _entries) {
+    // Cells of about a tag's size, so that a place crosses a few.
+    Vector2 tagSizes{};
+    int measured = 0;
+    for (const Entry& entry : _entries) {
+        if (entry.Tag->Width() > 0.0f) {
+            tagSizes += entry.Tag->ScreenRect().Size();
+            ++measured;
+        }
+    }
+    const Vector2 cellSize = measured > 0 ? tagSizes / static_cast<float>(measured) : area.Size();
+    Neighbours near{.Hulls = {area, cellSize, _entries.size()}, .Tags = {area, cellSize, _entries.size()}};
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        near.Hulls.Add(i, _entries[i].Hull);
+        near.Tags.Add(i, _entries[i].Place);
+    }
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry& entry = _entries[i];
         // A new tag has no width until its text has been measured.
         if (entry.Tag->Width() > 0.0f) {
-            ChoosePlace(entry, area);
+            const Rect was = entry.Place;
+            ChoosePlace(entry, area, near);
+            if (entry.Place != was) {
+                near.Tags.Add(i, entry.Place);
+            }
             Show(entry);
         }
     }
@@ -140,12 +160,12 @@ float NameTagLayout::UnderInterface(const Rect& place) const {
     return std::min(covered / Area(place), 1.0f);
 }
 
-void NameTagLayout::ChoosePlace(Entry& entry, const Rect& area) const {
+void NameTagLayout::ChoosePlace(Entry& entry, const Rect& area, Neighbours& near) const {
     const Vector2 size = entry.Tag->ScreenRect().Size();
     int best = 0;
     float leastCost = std::numeric_limits<float>::max();
     for (int spot = 0; spot < SpotCount; ++spot) {
-        const float covered = CoveredShare(entry, PlaceAt(spot, entry.Hull, size), area);
+        const float covered = CoveredShare(entry, PlaceAt(spot, entry.Hull, size), area, near);
         const float cost = static_cast<float>(spot) + covered * CoveringCost + (spot == entry.Spot ? 0.0f : MovingCost);
         if (cost < leastCost) {
             best = spot;
@@ -156,15 +176,31 @@ void NameTagLayout::ChoosePlace(Entry& entry, const Rect& area) const {
     entry.Place = PlaceAt(best, entry.Hull, size);
 }
 
-/// How much of a tag at `place` would lie over hulls or other tags, or outside the area.
-float NameTagLayout::CoveredShare(const Entry& entry, const Rect& place, const Rect& area) const {
+/// How much of a tag at `place` would lie over hulls or other tags, or outside the area. Where hulls or tags crowd
+/// together, the place counts as covered wherever it meets them.
+float NameTagLayout::CoveredShare(const Entry& entry, const Rect& place, const Rect& area, Neighbours& near) const {
     constexpr float TagOverTagWeight = 4.0f;
     float covered = Area(place) - Area(place.Intersection(area)) + UnderInterface(place) * Area(place);
-    for (const Entry& other : _entries) {
-        if (&other != &entry) {
-            covered += Area(place.Intersection(other.Hull)) + Area(place.Intersection(other.Place)) * TagOverTagWeight;
-        }
-    }
+    const auto other = [&](std::size_t number) -> const Entry* {
+        const Entry& found = _entries[number];
+        return &found == &entry ? nullptr : &found;
+    };
+    near.Hulls.Query(
+        place,
+        [&](std::size_t number) {
+            if (const Entry* hull = other(number)) {
+                covered += Area(place.Intersection(hull->Hull));
+            }
+        },
+        [&](const Rect& crowded) { covered += Area(crowded); });
+    near.Tags.Query(
+        place,
+        [&](std::size_t number) {
+            if (const Entry* tag = other(number)) {
+                covered += Area(place.Intersection(tag->Place)) * TagOverTagWeight;
+            }
+        },
+        [&](const Rect& crowded) { covered += Area(crowded) * TagOverTagWeight; });
     return covered / Area(place);
 }
 

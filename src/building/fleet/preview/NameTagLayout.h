@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/RectGrid.h"
 #include "engine/ui/RectTransform.h"
 
 #include <optional>
@@ -35,13 +36,19 @@ private:
         int Spot = -1;
     };
 
+    /// Where the hulls and the tags are, for the frame being laid out.
+    struct Neighbours {
+        Engine::RectGrid Hulls;
+        Engine::RectGrid Tags;
+    };
+
     void OnLateFrame() override;
     /// What the interface shows over the ships, on the screen.
     void FindInterface();
     /// The share of a place that the interface covers.
     float UnderInterface(const Engine::Rect& place) const;
-    void ChoosePlace(Entry& entry, const Engine::Rect& area) const;
-    float CoveredShare(const Entry& entry, const Engine::Rect& place, const Engine::Rect& area) const;
+    void ChoosePlace(Entry& entry, const Engine::Rect& area, Neighbours& near) const;
+    float CoveredShare(const Entry& entry, const Engine::Rect& place, const Engine::Rect& area, Neighbours& near) const;
     void Show(Entry& entry) const;
 
     std::vector<Entry> _entries;

@@ -16,10 +16,6 @@ namespace {
 constexpr const char* OverlayID = "RewardedVideoButton";
 constexpr const char* AdvertName = "HourlyRewardedVideo";
 
-std::string InCapitals(std::string_view key) {
-    return Base::Text::ToUpper(Localization::GetText(key));
-}
-
 } // namespace
 
 void RewardedVideoButton::OnStart() {
@@ -35,8 +31,9 @@ void RewardedVideoButton::ShowOffer() {
     const auto* crystals =
         FindBy(Customer::Tables().RewardedVideoRewardData, &Quorvex::Reward::Type, RewardType::Crystal);
     if (crystals != nullptr) {
-        _InfoText->SetText(fmt::format("{}\n{} {} {}", Localization::GetText("Watch Video"), InCapitals("Get"),
-                                       static_cast<const ValueReward&>(**crystals).Value, InCapitals("Crystals")));
+        const int value = static_cast<const ValueReward&>(**crystals).Value;
+        _InfoText->SetText(Localization::GetText("Watch Video") + "\n" +
+                           Base::Text::ToUpper(Localization::Format("Get {0} Crystals", value)));
     }
 }
 

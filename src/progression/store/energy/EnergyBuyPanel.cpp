@@ -69,7 +69,7 @@ void EnergyBuyPanel::UpdateEnergyPrices() {
     _VideoRewardPromo->SetActive(HasPromotion());
     ShowAmount(*_OneBattleEnergyRewardedAdCount, EnergyForAVideo());
     _RewardedVideoRemainingEnergy->SetText(
-        fmt::format("{}: {}", Localization::GetText("REMAINING TODAY"), Player().EnergyRewardedVideoCount));
+        Localization::Format("{0}: {1}", Localization::GetText("REMAINING TODAY"), Player().EnergyRewardedVideoCount));
 }
 
 void EnergyBuyPanel::Button_RefillEnergy() {

@@ -67,8 +67,8 @@ Engine::Routine BeamTurret::Coroutine_Shoot() {
         if (WillHit && _target) {
             laser.GetTransform().LookAt(_target->TransformPoint(offset));
         }
-        _pulse.Fade(laser, Engine::Time::Delta());
-        co_await Engine::NextFrame();
+        _pulse.Fade(laser, Engine::Time::PhysicsDelta);
+        co_await Engine::PhysicsStep();
     }
     StopFollowTarget();
 }
@@ -90,7 +90,7 @@ std::optional<Vector3> BeamTurret::Strike(Vector3 offset) {
 }
 
 Engine::Routine BeamTurret::Coroutine_Deliver(Engine::Ref<Ship> ship, Vector3 hitPoint) {
-    co_await Engine::Seconds(Laser::DeliveryDelay);
+    co_await Engine::StepSeconds(Laser::DeliveryDelay);
     if (ship) {
         Deliver(*ship, hitPoint);
     }

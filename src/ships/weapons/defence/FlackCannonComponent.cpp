@@ -15,7 +15,7 @@ Engine::Routine FlackCannonComponent::Coroutine_Shoot() {
     for (int shot = 0; shot < _BulletCount && _target; ++shot) {
         _pool.Next().SetData(_target, nullptr, _ownerShip, damage, {}, GetTransform().Position(), direction);
         PlayShotSound();
-        co_await Engine::Seconds(_DelayBetweenBullets);
+        co_await Engine::StepSeconds(_DelayBetweenBullets);
     }
     RemoveAmmo();
     StopFollowTarget();

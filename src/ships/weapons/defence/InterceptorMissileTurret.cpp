@@ -25,7 +25,7 @@ Engine::Routine InterceptorMissileTurret::Coroutine_Shoot() {
         interceptor->SetData(_target, nullptr, _ownerShip, damage, {}, GetTransform().Position(), direction);
         PlayShotSound();
         do {
-            co_await Engine::NextFrame();
+            co_await Engine::PhysicsStep();
         } while (interceptor && interceptor->GetObject().IsActive());
     }
     RemoveAmmo();

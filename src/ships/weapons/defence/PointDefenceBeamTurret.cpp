@@ -27,7 +27,7 @@ void PointDefenceBeamTurret::Disable() {
 }
 
 Engine::Routine PointDefenceBeamTurret::Coroutine_Use() {
-    co_await Engine::Seconds(Engine::Random().Range(QuickestReaction, SlowestReaction));
+    co_await Engine::StepSeconds(Engine::Random().Range(QuickestReaction, SlowestReaction));
     co_await MissileDefenceComponent::Coroutine_Use();
 }
 
@@ -37,7 +37,7 @@ Engine::Routine PointDefenceBeamTurret::Coroutine_FollowTarget() {
         const Vector3 missile = _targetMissile->Body().Position();
         GetTransform().LookAt(missile);
         Aim(DirectionTo(missile));
-        co_await Engine::NextFrame();
+        co_await Engine::PhysicsStep();
     }
 }
 
@@ -54,22 +54,22 @@ Engine::Routine PointDefenceBeamTurret::Coroutine_Shoot() {
         laser.GetTransform().LookAt(_target->Position());
         laser.HitActivate();
         laser.Length = glm::distance(laser.GetTransform().Position(), _target->Position());
-        _pulse.Burn(laser, Engine::Time::Delta());
-        co_await Engine::NextFrame();
+        _pulse.Burn(laser, Engine::Time::PhysicsDelta);
+        co_await Engine::PhysicsStep();
     }
 
     laser.HitDeactivate();
     laser.Deactivate();
     while (laser.Width() > 0) {
-        _pulse.Fade(laser, Engine::Time::Delta());
-        co_await Engine::NextFrame();
+        _pulse.Fade(laser, Engine::Time::PhysicsDelta);
+        co_await Engine::PhysicsStep();
     }
     RemoveAmmo();
     StopFollowTarget();
 }
 
 Engine::Routine PointDefenceBeamTurret::Coroutine_DealDamage(Engine::Ref<Missile> missile, Vector3 hitPoint) {
-    co_await Engine::Seconds(Laser::DeliveryDelay);
+    co_await Engine::StepSeconds(Laser::DeliveryDelay);
     if (missile) {
         missile->TakeDamage(GetDamageDatas(), hitPoint, &GetTransform());
     }

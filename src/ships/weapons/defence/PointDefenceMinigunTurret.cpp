@@ -18,7 +18,7 @@ Engine::Routine PointDefenceMinigunTurret::Coroutine_Shoot() {
             GetBulletSpeed(), _targetMissile->GetMoveSpeed(), _target->Position(), _target->Forward(), position);
         _pool.Next().SetData(_target, nullptr, _ownerShip, damage, {}, position, DirectionTo(aimPoint));
         PlayShotSound();
-        co_await Engine::Seconds(_DelayBetweenBullets);
+        co_await Engine::StepSeconds(_DelayBetweenBullets);
     }
     RemoveAmmo();
     StopFollowTarget();

@@ -25,13 +25,13 @@ Engine::Routine GunTurret::Coroutine_Salvo(float chargeTime) {
     const std::vector<DamageData>& damage = GetDamageDatas();
     for (int shot = 0; shot < _BulletCount && _target; ++shot) {
         if (chargeTime > 0) {
-            co_await Engine::Seconds(chargeTime);
+            co_await Engine::StepSeconds(chargeTime);
         }
         if (_target) {
             _pool.Next().SetData(_target, _targetShip, _ownerShip, damage, offset, GetTransform().Position(),
                                  direction);
             PlayShotSound();
-            co_await Engine::Seconds(_DelayBetweenBullets);
+            co_await Engine::StepSeconds(_DelayBetweenBullets);
         }
     }
     StopFollowTarget();

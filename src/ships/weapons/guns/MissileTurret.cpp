@@ -14,11 +14,11 @@ void MissileTurret::OnStart() {
 }
 
 Engine::Routine MissileTurret::Coroutine_Turn() {
-    co_await Engine::NextFrame();
+    co_await Engine::PhysicsStep();
 }
 
 Engine::Routine MissileTurret::Coroutine_Shoot() {
-    co_await Engine::NextFrame();
+    co_await Engine::PhysicsStep();
     if (!_pool.IsLoaded()) {
         co_return;
     }
@@ -27,7 +27,7 @@ Engine::Routine MissileTurret::Coroutine_Shoot() {
     for (int shot = 0; shot < _BulletCount && _target && _targetShip; ++shot) {
         _pool.Next().SetData(_target, _targetShip, _ownerShip, damage, offset, GetTransform().Position(),
                              DirectionTo(_targetShip->GetTransform().Position()));
-        co_await Engine::Seconds(_DelayBetweenBullets);
+        co_await Engine::StepSeconds(_DelayBetweenBullets);
     }
 }
 
