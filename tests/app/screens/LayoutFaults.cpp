@@ -31,9 +31,9 @@ float PixelsPerUnit() {
     const Vector2 screen(Engine::Screen::Size());
     return std::min(screen.x / 1920.0f, screen.y / 1080.0f);
 }
-/// What two hulls may share of the smaller of the two, and a label of a hull of itself.
+/// What two hulls may share of the smaller of the two, and a label of a hull.
 constexpr float HullShare = 0.04f;
-constexpr float LabelShare = 0.1f;
+constexpr float LabelShare = 0.04f;
 
 float OverlapArea(const Engine::Rect& a, const Engine::Rect& b) {
     const Vector2 size = glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min);

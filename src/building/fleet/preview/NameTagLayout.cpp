@@ -207,6 +207,12 @@ float NameTagLayout::CoveredShare(const Entry& entry, const Rect& place, const R
 void NameTagLayout::Show(Entry& entry) const {
     const Vector2 middle = entry.Hull.Center();
     const Vector2 wanted = entry.Place.Center() - middle;
+    // A tag glides after its hull as the hull bobs, but steps to a new spot at once: on its way there it would cross
+    // its own hull or a neighbour's.
+    if (entry.Spot != entry.ShownSpot) {
+        entry.ShownSpot = entry.Spot;
+        entry.Offset = wanted;
+    }
     entry.Offset =
         glm::mix(entry.Offset.value_or(wanted), wanted, Engine::Clamp01(GlideSpeed * Engine::Time::RealDelta()));
     entry.Tag->SetScreenPosition(middle + *entry.Offset);

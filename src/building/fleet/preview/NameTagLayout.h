@@ -34,6 +34,8 @@ private:
         /// From the hull's middle to where the tag is shown on its way to `Place`.
         std::optional<Vector2> Offset;
         int Spot = -1;
+        /// The spot that `Offset` glides about.
+        int ShownSpot = -1;
     };
 
     /// Where the hulls and the tags are, for the frame being laid out.
