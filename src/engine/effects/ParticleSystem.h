@@ -70,6 +70,7 @@ private:
     std::size_t _firstBirth = 0;
     /// When this many are held, all are looked at.
     static constexpr std::size_t ShortestSweep = 64;
+    static constexpr std::size_t FirstRoom = 16;
     std::size_t _sweepAt = ShortestSweep;
     double _now = 0;
     /// Since `Play`; negative until the first frame after it.

@@ -1,0 +1,92 @@
+#include "engine/routines/BlockPool.h"
+
+#include <array>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEX_PLAIN_BLOCKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEX_PLAIN_BLOCKS 1
+#endif
+
+namespace Engine {
+namespace {
+
+/// Blocks come in steps of this size, which keeps every block aligned as `operator new` would.
+constexpr std::size_t Step = alignof(std::max_align_t) > 16 ? alignof(std::max_align_t) : 16;
+constexpr std::size_t Largest = 2048;
+constexpr std::size_t BlocksPerChunk = 32;
+
+struct FreeBlock {
+    FreeBlock* Next;
+};
+
+struct Pool {
+    std::array<FreeBlock*, Largest / Step> Free{};
+    std::size_t Lent = 0;
+};
+
+/// Left to the end of the process on purpose: routines may give back their frames while the program shuts down.
+Pool& ThePool() {
+    static Pool* pool = new Pool();
+    return *pool;
+}
+
+std::size_t ClassOf(std::size_t size) {
+    return (size + Step - 1) / Step - 1;
+}
+
+} // namespace
+
+void* BlockPool::Take(std::size_t size) {
+    if (size == 0 || size > Largest) {
+        return ::operator new(size);
+    }
+    Pool& pool = ThePool();
+    ++pool.Lent;
+#ifdef QUORVEX_PLAIN_BLOCKS
+    return ::operator new(size);
+#else
+    FreeBlock*& free = pool.Free[ClassOf(size)];
+    if (free == nullptr) {
+        const std::size_t blockSize = (ClassOf(size) + 1) * Step;
+        auto* chunk = static_cast<std::byte*>(::operator new(blockSize * BlocksPerChunk));
+        for (std::size_t i = BlocksPerChunk; i-- > 0;) {
+            auto* block = reinterpret_cast<FreeBlock*>(chunk + i * blockSize);
+            block->Next = free;
+            free = block;
+        }
+    }
+    FreeBlock* block = free;
+    free = block->Next;
+    return block;
+#endif
+}
+
+void BlockPool::Give(void* block, std::size_t size) noexcept {
+    if (block == nullptr) {
+        return;
+    }
+    if (size == 0 || size > Largest) {
+        ::operator delete(block);
+        return;
+    }
+    Pool& pool = ThePool();
+    --pool.Lent;
+#ifdef QUORVEX_PLAIN_BLOCKS
+    ::operator delete(block);
+#else
+    auto* freed = static_cast<FreeBlock*>(block);
+    FreeBlock*& free = pool.Free[ClassOf(size)];
+    freed->Next = free;
+    free = freed;
+#endif
+}
+
+std::size_t BlockPool::Lent() {
+    return ThePool().Lent;
+}
+
+} // namespace Engine
