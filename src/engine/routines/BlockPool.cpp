@@ -23,16 +23,14 @@ struct FreeBlock {
     FreeBlock* Next;
 };
 
+/// Each thread has lists of its own. Chunks are never given back to the heap, so a block may come back on another
+/// thread than the one that took it.
 struct Pool {
     std::array<FreeBlock*, Largest / Step> Free{};
     std::size_t Lent = 0;
 };
 
-/// Left to the end of the process on purpose: routines may give back their frames while the program shuts down.
-Pool& ThePool() {
-    static Pool* pool = new Pool();
-    return *pool;
-}
+thread_local Pool pool;
 
 std::size_t ClassOf(std::size_t size) {
     return (size + Step - 1) / Step - 1;
@@ -44,7 +42,6 @@ void* BlockPool::Take(std::size_t size) {
     if (size == 0 || size > Largest) {
         return ::operator new(size);
     }
-    Pool& pool = ThePool();
     ++pool.Lent;
 #ifdef QUORVEX_PLAIN_BLOCKS
     return ::operator new(size);
@@ -73,7 +70,6 @@ void BlockPool::Give(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    Pool& pool = ThePool();
     --pool.Lent;
 #ifdef QUORVEX_PLAIN_BLOCKS
     ::operator delete(block);
@@ -86,7 +82,7 @@ void BlockPool::Give(void* block, std::size_t size) noexcept {
 }
 
 std::size_t BlockPool::Lent() {
-    return ThePool().Lent;
+    return pool.Lent;
 }
 
 } // namespace Engine

@@ -8,14 +8,13 @@ namespace Engine {
 /// Small blocks that the main thread takes and gives back in every frame, such as the frames of routines and their
 /// fibers. Given-back blocks wait in a list of their size for the next taker, so once a battle has reached its pace
 /// nothing more is asked of the heap. Its memory is kept for the run. Larger blocks come from the heap as usual. In a
-/// build that checks addresses, every block comes from the heap, so that a use after release is still caught. Only the
-/// main thread uses it.
+/// build that checks addresses, every block comes from the heap, so that a use after release is still caught.
 class BlockPool {
 public:
     static void* Take(std::size_t size);
     /// `size` is the one it was taken with.
     static void Give(void* block, std::size_t size) noexcept;
-    /// Blocks taken from the pool and not yet given back, for tests.
+    /// Blocks that this thread has taken and not given back, for tests.
     static std::size_t Lent();
 };
 

@@ -19,7 +19,7 @@ struct Signal {
     /// Resumes the waiters within this call.
     void Complete();
 
-    std::vector<std::shared_ptr<Fiber>> Waiters;
+    std::vector<std::shared_ptr<Fiber>, BlockAllocator<std::shared_ptr<Fiber>>> Waiters;
     bool Done = false;
 };
 
