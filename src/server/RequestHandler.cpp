@@ -9,6 +9,10 @@ using namespace Protocol;
 
 namespace {
 
+/// A login needs a few short texts, and anyone may send one: such a body takes little of the memory that the bodies of
+/// all the connections share.
+constexpr std::uint64_t MaxLoginRequestBytes = 16 * 1024;
+
 Base::Json ReadBody(const WireRequest& request) {
     return request.Body.empty() ? Base::Json::Object() : Required(Base::Json::Parse(request.Body));
 }
@@ -49,7 +53,10 @@ bool RequestHandler::Screen(Context& context, const WireRequest& head, std::uint
         const Routes::RequestRoute* route = _routes.FindRequest(name);
         Require(route != nullptr || name == ExecuteCloudScriptRequest::RequestName, "There is no request of this name.",
                 ErrorCode::UnknownRequest);
-        return route == nullptr || route->Access == Access::LoggedIn;
+        const bool needsTicket = route == nullptr || route->Access == Access::LoggedIn;
+        Require(needsTicket || bodyBytes <= MaxLoginRequestBytes, "The request is too large.",
+                ErrorCode::RequestTooLarge);
+        return needsTicket;
     }
     if (head.Method == HttpMethod::Put && path.starts_with(FilesPath)) {
         CheckUpload(context, path, bodyBytes, arriving);

@@ -13,8 +13,8 @@ public:
     Outcome Handle(Context& context, const Protocol::WireRequest& request) const;
 
     /// Refuses from its head alone, as `Handle` would, a request whose body has yet to arrive: an unknown one, or an
-    /// upload that its address or the room left rules out. Throws a `Refusal`, and returns whether the request needs a
-    /// good ticket.
+    /// upload that its address or the room left rules out; and a login whose body would be longer than logins are.
+    /// Throws a `Refusal`, and returns whether the request needs a good ticket.
     bool Screen(Context& context, const Protocol::WireRequest& head, std::uint64_t bodyBytes,
                 std::uint64_t arriving) const;
 

@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "ships/drives/FTLDriveComponent.h"
 #include "tests/support/BattleTest.h"
+#include "tools/drive/Sight.h"
 
 namespace Quorvex {
 namespace {
@@ -71,6 +72,34 @@ TEST_F(BattleHud, ASpecialActionJumpsAndTheWeaponsSayThatTheyMustWait) {
     Play(R"(tap SpecialAction#1
             wait-text "Action in progress!" 0.2
             wait-no-text "Action in progress!" 2)");
+}
+
+TEST_F(BattleHud, AnActionCardSaysWhatItUsesAndWhatATapDoesNow) {
+    Fight({Arena::Fit("Kestrel", {"Autocannon", "Warp Drive"})}, Unarmed(1));
+    Play("tap PlayerShips/ShipCard\ntap FullControlButton");
+    const auto textOf = [](const std::string& target) {
+        const Base::Result<std::string> text = Drive::Sight::TextOf(target);
+        return text ? *text : "(not shown)";
+    };
+    struct Card {
+        const char* Name;
+        const char* Type;
+        const char* Action;
+    };
+    const Card cards[] = {{"Autocannon", "Weapon", "Tap to fire"}, {"Warp Drive", "Engines", "Tap to jump"}};
+    for (int card = 1; card <= 2; ++card) {
+        const Card& wanted = cards[card - 1];
+        const auto part = [card](const char* name) { return fmt::format("SpecialAction/{}#{}", name, card); };
+        EXPECT_EQ(textOf(part("Name")), wanted.Name);
+        EXPECT_EQ(textOf(part("Type")), wanted.Type);
+        EXPECT_EQ(textOf(part("Action")), wanted.Action);
+    }
+
+    Play("tap SpecialAction#2");
+    const FTLDriveComponent& drive = *Own().ComponentsOf<FTLDriveComponent>().at(0);
+    EXPECT_EQ(textOf("SpecialAction/Action#2"),
+              Localization::Format("Ready in {0} s", static_cast<int>(std::ceil(drive.Cooldown()))));
+    EXPECT_EQ(textOf("SpecialAction/Action#1"), "Action in progress!") << "the jump switches the weapons off";
 }
 
 TEST_F(BattleHud, ManualFlightSteersRetargetsAndEndsWithTheShip) {

@@ -4,10 +4,12 @@
 #include "building/fleet/editor/SlotCards.h"
 #include "building/fleet/editor/UIShipCard.h"
 #include "core/localization/Localization.h"
+#include "core/ui/RefusalNote.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiInspector.h"
 #include "tests/support/FleetEditorTest.h"
 
 namespace Quorvex {
@@ -140,6 +142,27 @@ TEST_F(FleetEditor, DragsLandOnTheCellUnderThePointerOnEveryScreen) {
             Play("expect-texts-fit");
         }
     }
+}
+
+TEST_F(FleetEditor, ARefusedDropSaysWhyWhereTheShipLanded) {
+    Data().DataHolder.CommandPointsList = {200};
+    Open();
+    Slide(OnCard(0), OnBoard({2.5f, 2.5f}));
+    EXPECT_EQ(RefusalNote::Shown(), "");
+
+    Slide(OnCard(1), OnBoard({2.5f, 2.5f}));
+    EXPECT_FALSE(Card(1).GridShip) << "dropped on another ship";
+    EXPECT_EQ(RefusalNote::Shown(), "Another ship already holds that place.");
+    const auto notes = Engine::UiInspector::FindByName("RefusalNote");
+    ASSERT_EQ(notes.size(), 1u);
+    const Vector2 drop = OnBoard({2.5f, 2.5f});
+    EXPECT_LT(std::abs(notes[0].Place.Center().x - drop.x), notes[0].Place.Width() / 2.0f);
+    EXPECT_GT(notes[0].Place.Min.y, drop.y);
+
+    // Placed all the same, since another may yet be taken off; saving refuses it.
+    Slide(OnCard(2), OnBoard({7.0f, 7.5f}));
+    EXPECT_EQ(PlaceOf(2), Vector2(7.0f, 7.5f));
+    EXPECT_EQ(RefusalNote::Shown(), "Your fleet has too much command points. Remove some ships to continue.");
 }
 
 TEST_F(FleetEditor, TheListScrollsUnderAFingerUnlessAShipIsPulledOut) {

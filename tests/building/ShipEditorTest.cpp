@@ -3,9 +3,11 @@
 #include "building/ship/picker/ComponentUI.h"
 #include "building/ship/picker/ComponentsPanel.h"
 #include "core/localization/Localization.h"
+#include "core/ui/RefusalNote.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiInspector.h"
 #include "ships/components/ShipComponent.h"
 
 #include <gmock/gmock.h>
@@ -130,6 +132,39 @@ TEST_F(ShipEditorTest, ASidewaysDragScrollsTheCardsAndOneTowardsTheShipDoesNot) 
     Play("drag Components/Railgun 30%,88%");
     EXPECT_LT(card.ScreenRect().Min.x, start);
     EXPECT_EQ(Fit().front(), 106);
+}
+
+TEST_F(ShipEditorTest, ARefusedDropSaysWhyWhereThePartLanded) {
+    constexpr int ArmorAmplifier = 1001;
+    Player().UnlockedResearchID = {Autocannon, ArmorAmplifier};
+    Edit("Dart");
+    const Vector2 engine = PlaceOfSlot(*Editor().ActiveShip, 6);
+    struct Case {
+        const char* Steps;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"tap \"Fleet Support\"\n drag \"Armor Amplifier\" UtilitySlot#2", "This hull has no Support slot."},
+        {"tap WeaponSlot\n tap \"Ballistic Weapons\"\n drag Components/Autocannon EngineSlot",
+         "This part fits only a Weapon slot."},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Steps);
+        Play(row.Steps);
+        EXPECT_EQ(RefusalNote::Shown(), row.Reason);
+        EXPECT_THAT(Fit(), testing::Each(None));
+    }
+    // At the drop, and in front of the editor.
+    const auto notes = Engine::UiInspector::FindByName("RefusalNote");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_FALSE(notes[0].Covered);
+    EXPECT_LT(std::abs(notes[0].Place.Center().x - engine.x), notes[0].Place.Width() / 2.0f);
+    EXPECT_GT(notes[0].Place.Min.y, engine.y);
+
+    Play("wait 3");
+    EXPECT_EQ(RefusalNote::Shown(), "") << "it fades";
+    Play("drag Components/Autocannon 50%,88%");
+    EXPECT_EQ(RefusalNote::Shown(), "") << "a drop back on the list is no refusal";
 }
 
 TEST_F(ShipEditorTest, CardsAreOrderedByLevelAndASecondTapTellsMore) {

@@ -1,6 +1,8 @@
 #include "data/PrefsManager.h"
 #include "engine/input/Screen.h"
 #include "progression/tutorial/hints/HintKit.h"
+#include "progression/tutorial/overlays/TutorialCallout.h"
+#include "progression/tutorial/overlays/TutorialHighlight.h"
 #include "tests/support/OnlineTest.h"
 #include "tools/drive/Pupil.h"
 #include "tools/drive/Sight.h"
@@ -106,6 +108,33 @@ TEST_F(TutorialRoad, AFrameFollowsItsTargetAndBlocksOnlyWhileThatExists) {
     target.GetObject().Destroy();
     Game().Step(2);
     EXPECT_TRUE(Drive::Sight::Reach("Other"));
+}
+
+TEST_F(TutorialRoad, ABubbleKeepsClearOfItsTargetAndTheMainButtonAndStepsAsideForAPanel) {
+    StartWithManagers();
+    Engine::RectTransform& screen = Kit::Screen("Screen");
+    Engine::RectTransform& target = Kit::Button(screen, "Target", "Next").GetRect();
+    target.Place(Engine::Anchor::Bottom, {0, 120}, {320, 88});
+    // Just where the bubble was asked to go.
+    Engine::RectTransform& main = Kit::Button(screen, "Main", "Next", ButtonStyle::Primary).GetRect();
+    main.Place(Engine::Anchor::Bottom, {0, 340}, {320, 88});
+    Engine::RectTransform& hint = Kit::Box(screen, "Hint");
+    const TutorialCallout& callout =
+        TutorialCallout::Build(HintKit::Frame(hint, &target, Shade::None), Engine::Anchor::Top, "Next");
+    Game().Wait(0.6f);
+    const auto bubble = [&callout] { return callout.Bubble().ScreenRect(); };
+    ASSERT_TRUE(callout.Shown().IsActive());
+    EXPECT_FALSE(bubble().Overlaps(main.ScreenRect()));
+    EXPECT_FALSE(bubble().Overlaps(Engine::RectOf(callout.Frame()).ScreenRect()));
+
+    // A panel round the target leaves no free place, and a hint that blocks nothing gives way until it closes.
+    Engine::Shape& panel = Kit::Panel(screen, "Panel");
+    panel.GetRect().Place(Engine::Anchor::Bottom, {0, 40}, {1300, 560});
+    Game().Wait(0.6f);
+    EXPECT_FALSE(callout.Shown().IsActive());
+    panel.GetObject().Destroy();
+    Game().Wait(0.6f);
+    EXPECT_TRUE(callout.Shown().IsActive());
 }
 
 } // namespace

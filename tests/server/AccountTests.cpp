@@ -5,6 +5,7 @@
 #include "protocol/SocialRequests.h"
 #include "server/store/Store.h"
 
+#include <fstream>
 #include <future>
 
 namespace Quorvex::Server {
@@ -202,6 +203,28 @@ TEST_F(Accounts, NamesStoredBeforeTheyWereComparedAlikeAreComparedSoToo) {
 TEST_F(Accounts, ADatabaseOfANewerVersionIsLeftAlone) {
     Store(Folder.Path()).Database.RunScript("PRAGMA user_version = 999");
     EXPECT_THAT([&] { Running(); }, ThrowsMessage<std::runtime_error>(HasSubstr("newer version")));
+}
+
+TEST_F(Accounts, ADatabaseWithABrokenPageIsDamagedRatherThanFull) {
+    for (int i = 0; i < 20; ++i) {
+        Join(fmt::format("Player {}", i));
+    }
+    Stop();
+    const std::string file = (std::filesystem::path(Folder.Path()) / Store::FileName).string();
+    ASSERT_GT(std::filesystem::file_size(file), 8 * 4096);
+    {
+        // A page in the middle, of a kind that no page has.
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(5 * 4096);
+        bytes << std::string(4096, '\xff');
+    }
+    try {
+        const Store opened(Folder.Path(), true);
+        ADD_FAILURE() << "the broken page went unseen";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.IsDamage()) << error.what();
+        EXPECT_FALSE(error.IsFull()) << error.what();
+    }
 }
 
 } // namespace

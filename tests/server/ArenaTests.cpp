@@ -89,13 +89,14 @@ TEST_F(Arena, HouseOpponentsFillEveryBandAroundAPlayer) {
     const TestPlayer ada = Join("Ada");
     Stop(); // A second start adds none.
     const auto all = ada.Call(GetLeaderboardRequest{Statistic::ArenaScore}).Leaderboard;
-    ASSERT_THAT(all, SizeIs(30));
+    ASSERT_THAT(all, SizeIs(Gt(30)));
     EXPECT_TRUE(std::ranges::is_sorted(all, std::greater(), &LeaderboardEntry::StatValue));
 
+    const int lastBand = static_cast<int>(all.size()) - 5;
     for (const LeaderboardEntry& middle : all) {
         const auto band =
             ada.Call(GetLeaderboardAroundPlayerRequest{Statistic::ArenaScore, middle.PlayFabId, 5}).Leaderboard;
-        const auto first = all.begin() + std::clamp(middle.Position - 2, 0, 25);
+        const auto first = all.begin() + std::clamp(middle.Position - 2, 0, lastBand);
         EXPECT_EQ(Base::ToJson(band), Base::ToJson(std::vector(first, first + 5)));
     }
     EXPECT_THAT(ada.Call(GetLeaderboardAroundPlayerRequest{"Victories"}).Leaderboard, IsEmpty());
@@ -105,6 +106,23 @@ TEST_F(Arena, HouseOpponentsFillEveryBandAroundAPlayer) {
     EXPECT_THAT(*Base::FromJsonText<PlayerDataPublic>(ada.Run(InitializeArenaBattleArguments{champion}).data),
                 FieldsAre(champion, all.front().DisplayName, Not(""), Not(""), Gt(1), IsEmpty(), IsEmpty()));
     EXPECT_TRUE(ada.IsRefused(SendFriendRequestArguments{champion}));
+}
+
+TEST_F(Arena, ANewPlayerMeetsHouseOpponentsNearItsOwnLevel) {
+    constexpr int HighestNearLevel = 4;
+    Options.HouseOpponents = true;
+    const TestPlayer ada = Join("Ada");
+    const auto band =
+        ada.Call(GetLeaderboardAroundPlayerRequest{Statistic::ArenaScoreMatchmaking, ada.Id, 30}).Leaderboard;
+    ASSERT_THAT(band, SizeIs(30));
+    ada.Edit([](PlayerData& player) { player.BattleEnergy = 30; });
+    for (const LeaderboardEntry& entry : band) {
+        if (entry.PlayFabId != ada.Id) {
+            const auto opponent =
+                Base::FromJsonText<PlayerDataPublic>(ada.Run(InitializeArenaBattleArguments{entry.PlayFabId}).data);
+            EXPECT_LE(opponent->Level, HighestNearLevel) << entry.DisplayName;
+        }
+    }
 }
 
 TEST_F(Arena, ASeasonTurnsOnceAndPaysOnceAtTheNextLogin) {

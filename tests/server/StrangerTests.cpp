@@ -127,6 +127,23 @@ TEST_F(Strangers, OneSourceTakesAQuarterOfTheBodiesInFlightAndNoMore) {
     EXPECT_THAT(callFrom(Other, MaxRequestBytes).second, StartsWith("HTTP/1.1 100"));
 }
 
+TEST_F(Strangers, LoginsWithoutAnAccountCannotTakeTheRoomOfEveryonesCalls) {
+    Serve({.MaxBodyBytesInFlight = 8 * MaxRequestBytes});
+    // From four places, each with its quarter: together as much as all the bodies may take.
+    const std::string login = "POST /api/LoginWithEmailAddress HTTP/1.1\r\nContent-Length: 1048576\r\n"
+                              "Expect: 100-continue\r\n\r\n";
+    std::deque<RawConnection> held;
+    std::vector<std::string> met;
+    for (int i = 0; i < 8; ++i) {
+        const RawConnection& connection = held.emplace_back(Port(), fmt::format("127.0.0.{}", 2 + i % 4).c_str(), 5s);
+        connection.Write(login);
+        met.push_back(connection.Read().substr(0, 12));
+    }
+    EXPECT_THAT(met, Each("HTTP/1.1 413"));
+    EXPECT_EQ(Ada.Run(AddRewardsArguments{.coins = 1}).coinValue, TestPlayer::StartingCoins + 1);
+    TestPlayer(HttpLine(Port()), "newcomer").LogIn();
+}
+
 TEST_F(Strangers, OneSourceHoldsSoManyConnectionsAndATrustedProxyAnyNumber) {
     constexpr int limit = 8;
     Serve({.MaxConnectionsPerSource = limit, .TrustedProxies = {Near}});
@@ -160,6 +177,11 @@ TEST_F(Strangers, BehindATrustedProxyEachClientHasItsOwnShare) {
     EXPECT_THAT(callVia("203.0.113.8, 198.51.100.1, 127.0.0.5"), StartsWith("HTTP/1.1 100"));
     EXPECT_THAT(callVia("198.51.100.1"), StartsWith("HTTP/1.1 503"));
     EXPECT_THAT(callVia("198.51.100.2"), StartsWith("HTTP/1.1 100"));
+    // An IPv6 subscriber has its whole /64, and has one share for it.
+    EXPECT_THAT(callVia("2001:db8:0:7::1"), StartsWith("HTTP/1.1 100"));
+    EXPECT_THAT(callVia("2001:db8:0:7:a::2"), StartsWith("HTTP/1.1 100"));
+    EXPECT_THAT(callVia("2001:db8:0:7:b::3"), StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(callVia("2001:db8:0:8::1"), StartsWith("HTTP/1.1 100"));
 }
 
 TEST_F(Strangers, AnUploadGoesToAPrivateFileAsItArrives) {
@@ -189,6 +211,35 @@ TEST_F(Strangers, AnUploadGoesToAPrivateFileAsItArrives) {
     EXPECT_TRUE(Ada.Send(Download(Ada.Run(GetPlayerFilesArguments{Ada.Id}).Metadata.at("big").DownloadUrl)).Body ==
                 bytes);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(Strangers, FilesThatPeersAreSlowToReadHaveTheirShareOfMemory) {
+    // A quarter is one file of the largest size, more than the connection itself can buffer.
+    Serve({.MaxDownloadBytesInFlight = 4 * MaxFileBytes});
+    ASSERT_EQ(Store("big", MaxFileBytes), "");
+    const std::string get =
+        fmt::format("GET {} HTTP/1.1\r\n\r\n", Ada.Run(GetPlayerFilesArguments{Ada.Id}).Metadata.at("big").DownloadUrl);
+    const auto download = [&](const char* address) {
+        auto connection = std::make_unique<RawConnection>(Port(), address, 5s);
+        connection->Write(get);
+        std::string answer = connection->Read();
+        return std::pair(std::move(connection), std::move(answer));
+    };
+
+    auto [unread, first] = download(Other);
+    EXPECT_THAT(first, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(download(Other).second, AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("ServerBusy")));
+    EXPECT_THAT(download(Near).second, StartsWith("HTTP/1.1 200"));
+
+    // A peer that goes gives its share back.
+    unread.reset();
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    std::string again = download(Other).second;
+    while (!again.starts_with("HTTP/1.1 200") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+        again = download(Other).second;
+    }
+    EXPECT_THAT(again, StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(Strangers, AnAccountsFilesHaveTheirRoomAndUploadsLeaveTheDisksReserve) {

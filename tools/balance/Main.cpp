@@ -6,14 +6,15 @@ using namespace Quorvex::Balance;
 namespace {
 
 /// By default, all but the missions.
-const std::vector<std::string> KnownStudies{"first", "campaign", "counters", "families", "missions"};
+const std::vector<std::string> KnownStudies{"first", "campaign", "refits", "counters", "families", "missions"};
 
 struct Arguments {
-    std::vector<std::string> Studies{"first", "campaign", "counters", "families"};
+    std::vector<std::string> Studies{"first", "campaign", "refits", "counters", "families"};
     int Samples = 200;
     int Runs = 20;
     int Battles = 100;
-    int FramesPerSecond = 30;
+    /// The game's own rate.
+    int FramesPerSecond = 60;
     std::uint64_t Seed = 1;
     bool HullsFirst = false;
     bool ByLevel = false;
@@ -27,7 +28,7 @@ void DeclareOptions(CLI::App& program, Arguments& arguments) {
     program
         .add_option("--samples", arguments.Samples, "Battles for first, for counters, and for each pair of families")
         ->check(CLI::PositiveNumber);
-    program.add_option("--runs", arguments.Runs, "New players in the campaign and in the missions")
+    program.add_option("--runs", arguments.Runs, "New players in the campaign, the refits and the missions")
         ->check(CLI::PositiveNumber);
     program.add_option("--battles", arguments.Battles, "Most progress battles for each of them")
         ->check(CLI::PositiveNumber);
@@ -53,6 +54,8 @@ void Measure(const std::string& study, const Arguments& arguments, Report& repor
         MeasureFirstBattle(game, report, arguments.Samples);
     } else if (study == "campaign") {
         MeasureCampaigns(game, report, arguments.Runs, arguments.Battles, PriorityOf(arguments), arguments.ByLevel);
+    } else if (study == "refits") {
+        MeasureRefits(game, report, arguments.Runs, arguments.Battles, PriorityOf(arguments));
     } else if (study == "missions") {
         MeasureMissions(game, report, arguments.Runs, arguments.Battles, PriorityOf(arguments));
     } else if (study == "counters") {

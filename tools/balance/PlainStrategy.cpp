@@ -5,6 +5,8 @@
 #include "data/PersistentData.h"
 #include "data/records/AllPlayerData.h"
 
+#include <set>
+
 namespace Quorvex::Balance::PlainStrategy {
 namespace {
 
@@ -201,6 +203,70 @@ bool UpgradeCheapest() {
     return true;
 }
 
+/// The ships that have been fitted once, for the player who never refits.
+std::set<std::string>& FittedOnce() {
+    static std::set<std::string> ids;
+    return ids;
+}
+
+/// The weapon category that the thinnest of the opponent's summed defences stops. Each defence category stops the
+/// weapon category three below it.
+int AimedCategory(const PlayerDataPublic& opponent) {
+    constexpr int Families = ComponentCategory::Armor - ComponentCategory::Ballistic;
+    constexpr std::array DefenceStats{Stats::Armor, Stats::Shields, Stats::PointDefence};
+    std::array<float, Families> defences{};
+    for (const ShipInFleetData& placed : opponent.PlayerFleeets.front()->ShipsList) {
+        const auto build = placed.GetPlayerShipData(&opponent);
+        const auto ship = build ? build->ToShipData() : nullptr;
+        if (!ship) {
+            continue;
+        }
+        for (const ShipData::ShipFieldData& field : ship->Fields) {
+            if (const ShipComponentData* component = field.AssignedComponentData()) {
+                for (std::size_t family = 0; family < defences.size(); ++family) {
+                    defences[family] += component->GetStat(DefenceStats[family]);
+                }
+            }
+        }
+    }
+    return ComponentCategory::Ballistic + static_cast<int>(std::ranges::min_element(defences) - defences.begin());
+}
+
+/// The researched weapons of the category that a player may fit, best first.
+std::vector<const ShipComponentData*> ResearchedWeapons(int category) {
+    std::vector<const ShipComponentData*> weapons;
+    for (const int id : Player().UnlockedResearchID) {
+        const ShipComponentData* component = GameDataManager::Instance->FindComponent(id);
+        if (component && component->CateogyID == category && !component->SupportComponent) {
+            weapons.push_back(component);
+        }
+    }
+    return BotAutomaticConfigurator::SortList(weapons);
+}
+
+/// By hand, so for free: what auto-equip would fit, but each weapon slot takes the best weapon of the category that
+/// keeps the ship valid, or keeps what it has.
+void Aim(PlayerShipData& build, int category) {
+    const std::vector<const ShipComponentData*> weapons = ResearchedWeapons(category);
+    const auto ship = build.ToShipData();
+    BotAutomaticConfigurator::AutoEquip(*ship, Player());
+    for (ShipData::ShipFieldData& field : ship->Fields) {
+        const ShipComponentData* current = field.AssignedComponentData();
+        if (field.FieldTypes != FieldType::Weapon || (current && current->CateogyID == category)) {
+            continue;
+        }
+        const int kept = field.AssignedComponentDataIntegerID;
+        const bool fitted = std::ranges::any_of(weapons, [&](const ShipComponentData* weapon) {
+            field.AssignedComponentDataIntegerID = weapon->ID;
+            return ship->IsShipValid();
+        });
+        if (!fitted) {
+            field.AssignedComponentDataIntegerID = kept;
+        }
+    }
+    build.ApplyChanges();
+}
+
 /// Paid for only when it changes the fit.
 void AutoEquip(PlayerShipData& build) {
     const auto ship = build.ToShipData();
@@ -211,10 +277,14 @@ void AutoEquip(PlayerShipData& build) {
     }
 }
 
-void FieldFleet() {
+void FieldFleet(Fitting fitting, const PlayerDataPublic* opponent) {
     const Builds fleet = FullestFleet(Profile().PlayerShips);
     for (const Build& ship : fleet) {
-        AutoEquip(*ship);
+        if (fitting == Fitting::Aimed && opponent) {
+            Aim(*ship, AimedCategory(*opponent));
+        } else if (fitting != Fitting::Once || FittedOnce().insert(ship->UniqueID).second) {
+            AutoEquip(*ship);
+        }
     }
     Profile().PlayerFleeets.front()->ShipsList = BotAutomaticConfigurator::Place(fleet, *GameDataManager::Instance);
 }
@@ -229,17 +299,21 @@ void Repeat(bool (*purchase)()) {
 void FinishTutorial(const ShipData& hull) {
     const Build ship = NewBuild(hull);
     TryBuy(ship, {});
-    FieldFleet();
+    FittedOnce().clear();
+    FieldFleet(Fitting::AutoEquip, nullptr);
+    for (const Build& owned : Profile().PlayerShips) {
+        FittedOnce().insert(owned->UniqueID);
+    }
 }
 
-void Prepare(Priority priority) {
+void Prepare(Priority priority, Fitting fitting, const PlayerDataPublic& opponent) {
     if (priority == Priority::Hulls) {
         Repeat(BuyHull);
     }
     Repeat(ResearchCheapest);
     Repeat(BuyHull);
     Repeat(UpgradeCheapest);
-    FieldFleet();
+    FieldFleet(fitting, &opponent);
 }
 
 std::optional<int> CoinsWanted() {

@@ -13,9 +13,14 @@ namespace Quorvex::Balance {
 namespace {
 
 constexpr double LeastFirstWinsPercent = 90;
-constexpr double LeastWinsPercent = 60;
-constexpr double MostWinsPercent = 85;
+constexpr double LeastWinsPercent = 65;
+constexpr double MostWinsPercent = 75;
+/// Every run wins all of its first battles.
+constexpr int FirstBattlesAllWon = 5;
 constexpr int MostLossesInARow = 5;
+/// The refitting player wins this many points more often than the one who never refits, from the battle on.
+constexpr double LeastRefitGainPoints = 20;
+constexpr int FirstRefitBattle = 10;
 constexpr double MajorityPercent = 50;
 
 struct LevelMark {
@@ -55,6 +60,14 @@ struct Campaigns {
     Tally Wins;
     std::array<Tally, StrengthNames.size()> WinsByStrength;
     std::array<Tally, LevelMarks.size()> LevelsInTime;
+    /// Runs that won all of their first battles.
+    Tally FirstBattlesWon;
+    Tally WinsFromRefitBattle;
+    /// The coins that each battle paid.
+    std::vector<int> VictoryPay;
+    std::vector<int> DefeatPay;
+    /// Defeats before which the player was short of coins for the next purchase.
+    Tally DefeatsWhileShort;
     // One entry for each run.
     std::vector<int> LongestLosingRuns;
     std::vector<int> LastLevels;
@@ -109,26 +122,32 @@ std::string DescribeMatch(const Opponent& opponent) {
                        DescribeFleet(*opponent.Side));
 }
 
+struct Player {
+    PlainStrategy::Priority Priority = PlainStrategy::Priority::Research;
+    PlainStrategy::Fitting Fitting = PlainStrategy::Fitting::AutoEquip;
+};
+
 /// Only what the player buys spends coins between battles.
-Shopping Shop(int number, PlainStrategy::Priority priority) {
+Shopping Shop(int number, const Player& player, const Opponent& opponent) {
     const int coins = Records().PlayerData.Coins;
     // The tutorial allows no shopping before the first battle.
     if (number > 1) {
-        PlainStrategy::Prepare(priority);
+        PlainStrategy::Prepare(player.Priority, player.Fitting, *opponent.Side);
     }
     return {.Bought = Records().PlayerData.Coins < coins, .CoinsWanted = PlainStrategy::CoinsWanted()};
 }
 
 /// As on the home screen, an opponent is drawn before the player shops, and stays until it is beaten.
-void PlayCampaign(Simulator& game, const Report& report, int battles, PlainStrategy::Priority priority,
-                  Campaigns& campaigns, const BeforeBattle& beforeBattle = {}) {
+void PlayCampaign(Simulator& game, const Report& report, int battles, const Player& player, Campaigns& campaigns,
+                  const BeforeBattle& beforeBattle = {}) {
     Opponent opponent = NextOpponent();
+    bool firstBattlesWon = true;
     int losingRun = 0;
     int longestLosingRun = 0;
     int withoutPurchase = 0;
     int previousLevel = 0;
     for (int number = 1; number <= battles; ++number) {
-        const Shopping shopping = Shop(number, priority);
+        const Shopping shopping = Shop(number, player, opponent);
         if (beforeBattle && !beforeBattle(number)) {
             break;
         }
@@ -136,12 +155,22 @@ void PlayCampaign(Simulator& game, const Report& report, int battles, PlainStrat
         const int coins = Records().PlayerData.Coins;
         const std::string match = DescribeMatch(opponent);
         const Outcome outcome = game.Fight(Records().PlayerDataPublic, opponent.Side);
+        (outcome.Won ? campaigns.VictoryPay : campaigns.DefeatPay).push_back(Records().PlayerData.Coins - coins);
+        if (!outcome.Won) {
+            campaigns.DefeatsWhileShort.Count(shopping.CoinsWanted && coins < *shopping.CoinsWanted);
+        }
         report.Detail(
             fmt::format("{:3} {} {:3.0f} s, {}", number, outcome.Won ? "won " : "lost", outcome.Seconds, match));
 
         campaigns.Battles.push_back(outcome);
         campaigns.Wins.Count(outcome.Won);
         campaigns.WinsByStrength.at(opponent.Strength).Count(outcome.Won);
+        if (number >= FirstRefitBattle) {
+            campaigns.WinsFromRefitBattle.Count(outcome.Won);
+        }
+        if (number <= FirstBattlesAllWon) {
+            firstBattlesWon = firstBattlesWon && outcome.Won;
+        }
         for (std::size_t i = 0; i < LevelMarks.size(); ++i) {
             if (number == LevelMarks[i].ByBattle) {
                 campaigns.LevelsInTime[i].Count(Records().PlayerDataPublic->Level >= LevelMarks[i].Level);
@@ -169,6 +198,7 @@ void PlayCampaign(Simulator& game, const Report& report, int battles, PlainStrat
             opponent = NextOpponent();
         }
     }
+    campaigns.FirstBattlesWon.Count(firstBattlesWon);
     campaigns.LongestLosingRuns.push_back(longestLosingRun);
     campaigns.LastLevels.push_back(Records().PlayerDataPublic->Level);
 }
@@ -186,7 +216,7 @@ Number Median(std::vector<Number> values) {
 /// A row for each player level: the first battle at it (earliest, median and latest), the battles fought at it and
 /// the share won, the longest losing run, the median coins in hand and wanted, the battles before which nothing was
 /// left to buy, and the most in a row before which something was but nothing was bought.
-void ReportLevels(const Report& report, const Campaigns& campaigns) {
+void ReportLevels(Report& report, const Campaigns& campaigns) {
     constexpr std::string_view Row = "  {:>5} {:>5} {:>13} {:>7} {:>20} {:>7} {:>8} {:>8} {:>8} {:>8}";
     report.Heading(fmt::format(Row, "level", "runs", "first battle", "battles", "won", "losing", "coins", "wanted",
                                "nothing", "unbought"));
@@ -199,6 +229,13 @@ void ReportLevels(const Report& report, const Campaigns& campaigns) {
                                    Median(figures.Coins), wanted, figures.NothingWanted,
                                    figures.LongestWithoutPurchase));
     }
+    int levelsWithPurchases = 0;
+    for (const auto& [level, figures] : campaigns.Levels) {
+        levelsWithPurchases += figures.NothingWanted * 2 < figures.Wins.Total ? 1 : 0;
+    }
+    report.Judge("levels with something to buy in most battles",
+                 fmt::format("{} of {}", levelsWithPurchases, campaigns.Levels.size()), "all",
+                 levelsWithPurchases == std::ssize(campaigns.Levels));
 }
 
 void JudgeCampaigns(Report& report, Campaigns campaigns) {
@@ -208,6 +245,8 @@ void JudgeCampaigns(Report& report, Campaigns campaigns) {
     for (std::size_t i = 0; i < StrengthNames.size(); ++i) {
         report.Note(fmt::format("  against {} bots", StrengthNames[i]), campaigns.WinsByStrength[i].Text());
     }
+    report.Judge(fmt::format("runs that won their first {}", FirstBattlesAllWon), campaigns.FirstBattlesWon.Text(),
+                 "all", campaigns.FirstBattlesWon.Hits == campaigns.FirstBattlesWon.Total);
 
     Tally neverStuck;
     for (const int losses : campaigns.LongestLosingRuns) {
@@ -223,6 +262,12 @@ void JudgeCampaigns(Report& report, Campaigns campaigns) {
         report.Judge(fmt::format("runs at level {} by battle {}", LevelMarks[i].Level, LevelMarks[i].ByBattle),
                      inTime.Text(), "all", inTime.Hits == inTime.Total);
     }
+    const int victoryPay = Median(campaigns.VictoryPay);
+    const int defeatPay = Median(campaigns.DefeatPay);
+    report.Judge("coins paid for a defeat and a victory (median)", fmt::format("{} and {}", defeatPay, victoryPay),
+                 "less for a defeat", campaigns.DefeatPay.empty() || defeatPay < victoryPay);
+    report.Judge("defeats while short of the next purchase", campaigns.DefeatsWhileShort.Text(), "most",
+                 campaigns.DefeatsWhileShort.Total == 0 || campaigns.DefeatsWhileShort.Percent() > MajorityPercent);
     const auto [lowest, highest] = std::ranges::minmax(campaigns.LastLevels);
     report.Note("level at the end", fmt::format("{} to {}", lowest, highest));
     report.JudgeLengths(std::move(campaigns.Battles));
@@ -295,12 +340,12 @@ bool TryMission(Simulator& game, const Report& report, const Journey& journey, c
 
 /// Before each progress battle, the player tries the next mission of each open journey, and goes on along the
 /// journey while it wins. A run ends once every journey is done.
-void PlayMissions(Simulator& game, const Report& report, int battles, PlainStrategy::Priority priority,
+void PlayMissions(Simulator& game, const Report& report, int battles, const Player& player,
                   std::vector<Journey>& journeys) {
     std::vector<std::size_t> beaten(journeys.size(), 0);
     std::vector<int> tries(journeys.size(), 0);
     Campaigns campaigns;
-    PlayCampaign(game, report, battles, priority, campaigns, [&](int) {
+    PlayCampaign(game, report, battles, player, campaigns, [&](int) {
         const int level = Records().PlayerDataPublic->Level;
         for (std::size_t i = 0; i < journeys.size(); ++i) {
             Journey& journey = journeys[i];
@@ -352,7 +397,7 @@ void MeasureCampaigns(Simulator& game, Report& report, int runs, int battlesEach
     Campaigns campaigns;
     for (int run = 0; run < runs; ++run) {
         PlayTutorial(game, run);
-        PlayCampaign(game, report, battlesEach, priority, campaigns);
+        PlayCampaign(game, report, battlesEach, {.Priority = priority}, campaigns);
     }
     if (byLevel) {
         ReportLevels(report, campaigns);
@@ -366,7 +411,7 @@ void MeasureMissions(Simulator& game, Report& report, int runs, int battlesEach,
     std::vector<Journey> journeys = AllJourneys();
     for (int run = 0; run < runs; ++run) {
         PlayTutorial(game, run);
-        PlayMissions(game, report, battlesEach, priority, journeys);
+        PlayMissions(game, report, battlesEach, {.Priority = priority}, journeys);
     }
     for (const Journey& journey : journeys) {
         report.Heading(fmt::format("  {}, from level {}: won at the first try, the level it opened at, and the tries "
@@ -386,6 +431,36 @@ void MeasureMissions(Simulator& game, Report& report, int runs, int battlesEach,
                                     Median(mission.LevelsWhenOpened), tries));
         }
     }
+}
+
+void MeasureRefits(Simulator& game, Report& report, int runs, int battlesEach, PlainStrategy::Priority priority) {
+    using PlainStrategy::Fitting;
+    struct Fitter {
+        Fitting Fitting;
+        const char* Name;
+    };
+    constexpr std::array Fitters{Fitter{Fitting::Once, "auto-equips once"},
+                                 Fitter{Fitting::AutoEquip, "auto-equips before each battle"},
+                                 Fitter{Fitting::Aimed, "aims at the weakest defence before each battle"}};
+    report.Heading(
+        fmt::format("Players who differ only in fitting, {} runs of {} progress battles each", runs, battlesEach));
+    std::array<Campaigns, Fitters.size()> campaigns;
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < Fitters.size(); ++i) {
+            PlayTutorial(game, run);
+            PlayCampaign(game, report, battlesEach, {.Priority = priority, .Fitting = Fitters[i].Fitting},
+                         campaigns[i]);
+        }
+    }
+    for (std::size_t i = 0; i < Fitters.size(); ++i) {
+        report.Note(fmt::format("{}, won", Fitters[i].Name), campaigns[i].Wins.Text());
+        report.Note(fmt::format("  from battle {} on", FirstRefitBattle), campaigns[i].WinsFromRefitBattle.Text());
+    }
+    const double gain =
+        campaigns.back().WinsFromRefitBattle.Percent() - campaigns.front().WinsFromRefitBattle.Percent();
+    report.Judge(fmt::format("aiming over fitting once, from battle {} on", FirstRefitBattle),
+                 fmt::format("{:+.1f} points", gain), fmt::format("at least {} points", LeastRefitGainPoints),
+                 gain >= LeastRefitGainPoints);
 }
 
 } // namespace Quorvex::Balance

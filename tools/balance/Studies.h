@@ -16,6 +16,9 @@ void MeasureCampaigns(Simulator& game, Report& report, int runs, int battlesEach
 /// The journeys' missions, each tried by players of the plain strategy as soon as it opens and then before each
 /// progress battle until it is won. The missions' battles are forgotten; a run ends once every journey is done.
 void MeasureMissions(Simulator& game, Report& report, int runs, int battlesEach, PlainStrategy::Priority priority);
+/// Players of the plain strategy who differ only in how they fit: once and never again, by auto-equip before each
+/// battle, and aimed at the opponent's weakest defence before each battle. Each run gives all three the same start.
+void MeasureRefits(Simulator& game, Report& report, int runs, int battlesEach, PlainStrategy::Priority priority);
 
 // DesignStudies.cpp. Both sides get the same hulls and tier; the battles go round all player levels.
 /// Weapons aimed at the weakest defence against weapons aimed at the strongest.

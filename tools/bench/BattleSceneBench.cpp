@@ -4,11 +4,14 @@
 #include "battle/modes/BattleFleetSceneManager.h"
 #include "building/fleet/home/FleetSceneManager.h"
 #include "core/framework/PersonalUtility.h"
+#include "core/loading/SceneLoader.h"
 #include "core/loading/SceneNames.h"
 #include "core/quality/QualityManager.h"
 #include "data/PersistentData.h"
 #include "data/records/WorldLevelData.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "platform/DataFolder.h"
 #include "ships/Ship.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/StagedBattle.h"
@@ -160,17 +163,23 @@ void StartReturningPlayer(benchmark::State& state) {
 }
 BENCHMARK(StartReturningPlayer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The same start, and the first second on the home screen, for a player whose cached opponent has this many ships.
-/// The backend would refuse a record of the player's own with so many.
+/// An opponent like the home screen's, with this many ships in its fleet.
+std::shared_ptr<PlayerDataPublic> OpponentWith(const benchmark::State& state) {
+    const Drive::StagedBattle::Builds builds(static_cast<std::size_t>(state.range(0)),
+                                             Drive::StagedBattle::MixedFleet(1).front());
+    auto opponent = std::make_shared<PlayerDataPublic>(*PersistentData::Instance->EnemyData);
+    Drive::StagedBattle::GiveFleet(*opponent, builds);
+    return opponent;
+}
+
+/// The same start, and the first second on the home screen, for a player whose cached opponent has this many ships:
+/// more than any record may hold, so the start drops the cache and draws another.
 void StartWithFleetOf(benchmark::State& state) {
     const Base::Files::TemporaryFolder folder;
     Drive::DrivenGame game(OptionsFor(folder, true));
     Drive::BecomeVeteran(game, {});
     PersistentData& data = *PersistentData::Instance;
-    const Drive::StagedBattle::Builds builds(static_cast<std::size_t>(state.range(0)),
-                                             Drive::StagedBattle::MixedFleet(1).front());
-    auto opponent = std::make_shared<PlayerDataPublic>(*data.EnemyData);
-    Drive::StagedBattle::GiveFleet(*opponent, builds);
+    const auto opponent = OpponentWith(state);
     data.WorldLevelData = std::make_shared<WorldLevelData>(
         WorldLevelData{.WorldID = "World" + std::to_string(data.AllPlayerData->PlayerData.ProgressLevel),
                        .PlayerDataPublic = opponent});
@@ -183,5 +192,36 @@ void StartWithFleetOf(benchmark::State& state) {
     state.counters["ships"] = static_cast<double>(PersonalUtility::FindComponentsInScene<Ship>().size());
 }
 BENCHMARK(StartWithFleetOf)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A second of the home screen, with its name tags laid out every frame, once an opponent of this many ships is shown.
+void HomeWithFleetOf(benchmark::State& state) {
+    const Base::Files::TemporaryFolder folder;
+    Drive::DrivenGame game(OptionsFor(folder, true));
+    Drive::BecomeVeteran(game, {});
+    // Held in memory alone, where the home screen takes it without the checks of the file.
+    PersistentData& data = *PersistentData::Instance;
+    const std::string cache = fmt::format("/{}.dat", PersistentData::WorldCacheName);
+    if (const Base::Result<> deleted = Engine::Service<Platform::DataFolder>().Delete(cache); !deleted) {
+        state.SkipWithError(deleted.Message().c_str());
+        return;
+    }
+    data.WorldLevelData->PlayerDataPublic = OpponentWith(state);
+    SceneLoader::LoadScene(SceneNames::Map);
+    game.WaitForScene(SceneNames::Map);
+    SceneLoader::LoadScene(SceneNames::Fleet);
+    game.WaitForScene(SceneNames::Fleet);
+    game.Wait(0.5f);
+    for (auto _ : state) {
+        game.Wait(1.0f);
+    }
+    state.counters["ships"] = static_cast<double>(PersonalUtility::FindComponentsInScene<Ship>().size());
+}
+BENCHMARK(HomeWithFleetOf)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "battle/space/SpaceContent.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/StepSmoothing.h"
 
 namespace Quorvex {
@@ -30,7 +31,9 @@ BattleCamera& BattleCamera::Build(Engine::Object& pivot, const OrbitSettings& se
     orbit._RotationSpeed = settings.RotationSpeed;
     orbit._PinchZoomSensitivity = settings.PinchZoomSensitivity;
     orbit._OffsetDistance = settings.Distance;
-    orbit._fleetView = settings.FleetRoom * std::tan(settings.FieldOfView * Engine::DegreesToRadians / 2);
+    orbit._halfHeight = std::tan(settings.FieldOfView * Engine::DegreesToRadians / 2);
+    orbit._fleetRoom = settings.FleetRoom;
+    orbit._sideRoom = settings.SideRoom;
     orbit._clearance = settings.Clearance;
     return orbit;
 }
@@ -48,15 +51,27 @@ void BattleCamera::OnFrame() {
 void BattleCamera::OnPhysicsStep() {
     const float share = Engine::Time::PhysicsDelta * _FollowSpeed;
     if (_followTransform) {
-        GetTransform().SetPosition(Engine::Lerp(GetTransform().Position(), _followTransform->Position(), share));
+        FollowShip(share);
     } else {
         FrameFleets(share);
     }
     PlaceCamera();
 }
 
+Vector2 BattleCamera::FleetView() const {
+    // The interface is 1080 units tall, or 1920 wide if that is more.
+    constexpr Vector2 LeastInterface(1920, 1080);
+    const Vector2 screen(Engine::Screen::Size());
+    const float aspect = screen.y > 0 ? screen.x / screen.y : LeastInterface.x / LeastInterface.y;
+    const float width = std::max(LeastInterface.x, LeastInterface.y * aspect);
+    const float between = std::max(1 - 2 * _sideRoom / width, 0.1f);
+    // A picture narrower than the interface's sees as far to the sides, and further up.
+    const float across = std::max(aspect, LeastInterface.x / LeastInterface.y);
+    return {std::min(_fleetRoom.x, across * between) * _halfHeight, _fleetRoom.y * _halfHeight};
+}
+
 void BattleCamera::FrameFleets(float share) {
-    const std::optional<FleetFraming> framing = FleetFraming::Find(_CamTransform->Rotation(), _fleetView, _clearance);
+    const std::optional<FleetFraming> framing = FleetFraming::Find(_CamTransform->Rotation(), FleetView(), _clearance);
     if (!framing) {
         return;
     }
@@ -66,6 +81,20 @@ void BattleCamera::FrameFleets(float share) {
         const float distance = std::min(framing->Distance, FarthestDistance);
         centre -= _CamTransform->Forward() * (framing->Distance - distance);
         _OffsetDistance = Engine::Lerp(_OffsetDistance, distance, share);
+    }
+    GetTransform().SetPosition(Engine::Lerp(GetTransform().Position(), centre, share));
+}
+
+void BattleCamera::FollowShip(float share) {
+    Vector3 centre = _followTransform->Position();
+    if (!_zoomedByPlayer) {
+        // Far enough back that the other ships stay clear of the lists at the sides.
+        if (const std::optional<FleetFraming> framing =
+                FleetFraming::Around(centre, _CamTransform->Rotation(), FleetView(), _clearance)) {
+            const float distance = std::clamp(framing->Distance, NearestDistance, FarthestDistance);
+            centre -= _CamTransform->Forward() * (std::max(framing->Distance, NearestDistance) - distance);
+            _OffsetDistance = Engine::Lerp(_OffsetDistance, distance, share);
+        }
     }
     GetTransform().SetPosition(Engine::Lerp(GetTransform().Position(), centre, share));
 }

@@ -28,6 +28,9 @@ private:
     void Zoom();
     void Turn();
     void FrameFleets(float share);
+    void FollowShip(float share);
+    /// The tangents of half the angles, across and upwards, that the fleets may fill on this screen.
+    Engine::Vector2 FleetView() const;
     void PlaceCamera();
 
     Engine::Ref<Engine::Transform> _CamTransform;
@@ -41,8 +44,10 @@ private:
     /// Between the fingers of a pinch a frame ago, in pixels.
     float _startTouchDistance = 0;
 
-    /// The tangents of half the angles that the fleets may fill, across and upwards.
-    Engine::Vector2 _fleetView;
+    /// The tangent of half the field of view, upwards.
+    float _halfHeight = 0;
+    Engine::Vector2 _fleetRoom;
+    float _sideRoom = 0;
     float _clearance = 0;
     bool _zoomedByPlayer = false;
 };

@@ -56,4 +56,19 @@ std::optional<FleetFraming> FleetFraming::Find(Quaternion view, Vector2 halfView
     return FleetFraming{view * centre, centre.z - std::min({eyeDepths.x, eyeDepths.y, nearest - clearance})};
 }
 
+std::optional<FleetFraming> FleetFraming::Around(Vector3 centre, Quaternion view, Vector2 halfView, float clearance) {
+    const Vector3 middle = glm::conjugate(view) * centre;
+    std::optional<float> distance;
+    ForEachHull(view, [&](Vector3 place, float reach) {
+        // From the middle, along the view's axes: the eye must stand far enough back for the hull to be inside.
+        const Vector3 offset = place - middle;
+        const Vector2 across = (glm::abs(Vector2(offset)) + reach) / halfView - offset.z;
+        distance = std::max({distance.value_or(0.0f), across.x, across.y, clearance - offset.z});
+    });
+    if (!distance) {
+        return std::nullopt;
+    }
+    return FleetFraming{centre, *distance};
+}
+
 } // namespace Quorvex

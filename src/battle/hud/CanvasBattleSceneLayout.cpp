@@ -152,7 +152,7 @@ private:
         _hud._SpecialActionsContainer = row.GetObject();
         _hud._SpecialActionsButtonPrefab = {"SpecialAction", SpecialActionButton::Build};
 
-        RectTransform& messages = Kit::Box(_screen, "Messages").Place(Anchor::Bottom, {0.0f, 200.0f}, {960.0f, 56.0f});
+        RectTransform& messages = Kit::Box(_screen, "Messages").Place(Anchor::Bottom, {0.0f, 264.0f}, {960.0f, 56.0f});
         _hud._SpecialActionMessageContainer = messages.GetObject();
         _hud._SpecialActionMessage = {"Message", BuildMessage};
     }

@@ -17,7 +17,7 @@ class ThemedButton;
 /// A ship's card in the battle overlay: its outline, name, three pools and point-defence ammunition. A tap selects it.
 class GameShipInfoUI : public Engine::Component {
 public:
-    static constexpr Engine::Vector2 Size{336.0f, 88.0f};
+    static constexpr Engine::Vector2 Size{336.0f, 100.0f};
 
     /// The highlighted card.
     static inline Engine::Ref<GameShipInfoUI> CurrentActive;

@@ -31,26 +31,30 @@ void GameShipInfoUI::Build() {
     Engine::TextStyle style = _ShipName->Style();
     style.Wrap = false;
     style.Ellipsis = true;
-    style.MinSize = 22.0f;
+    style.MinSize = 24.0f;
     _ShipName->SetStyle(style).GetRect().Place(Anchor::TopLeft, {Left, -4.0f}, {Width - 24.0f, 32.0f});
     _ShipName->Color = Theme::Text;
 
-    const auto bar = [&object](std::string name, Engine::Color color, float top, Vector2 size) -> FillBar& {
-        FillBar& made = FillBar::Build(object, std::move(name), color, size);
-        made.GetRect().Place(Anchor::TopLeft, {Left, -top}, size);
+    // Each pool is led by the icon that the ship editor gives it, so that no figure is told by colour alone.
+    constexpr float RowHeight = 20.0f;
+    const auto bar = [&object](std::string name, std::string_view icon, Engine::Color color, float top,
+                               Vector2 size) -> FillBar& {
+        FillBar& made = FillBar::Build(object, std::move(name), icon, color, size, RowHeight);
+        made.Holder().Place(Anchor::TopLeft, {Left, -top}, made.Holder().Size());
         return made;
     };
-    const Vector2 pool(Width - AmmoWidth - AmmoIconSize - 12.0f, 8.0f);
-    _HealthFill = bar("Health", Theme::Health, 38.0f, {Width, 12.0f});
-    _ArmorFill = bar("Armor", Theme::Armor, 56.0f, pool);
-    _ShieldFill = bar("Shields", Theme::Shields, 70.0f, pool);
+    constexpr float BarsWidth = Width - RowHeight - 6.0f;
+    const Vector2 pool(BarsWidth - AmmoWidth - AmmoIconSize - 12.0f, 8.0f);
+    _HealthFill = bar("Health", "heart", Theme::Health, 34.0f, {BarsWidth, 10.0f});
+    _ArmorFill = bar("Armor", "hexagon", Theme::Armor, 54.0f, pool);
+    _ShieldFill = bar("Shields", "shield", Theme::Shields, 74.0f, pool);
     _MissileDefenceAmmoText = Kit::Value(object, "Ammo", TextKind::Small).SetWrap(false).SetAlignment(Anchor::Left);
-    _MissileDefenceAmmoText->SetFontSize(24.0f).GetRect().Place(Anchor::TopRight, {-16.0f, -52.0f}, {AmmoWidth, 30.0f});
+    _MissileDefenceAmmoText->SetFontSize(24.0f).GetRect().Place(Anchor::TopRight, {-16.0f, -58.0f}, {AmmoWidth, 30.0f});
     _MissileDefenceAmmoText->Color = Theme::Violet;
-    // Without the sign of point defence, its figure would be taken for the ship's health.
-    Kit::Icon(object, "radar", 0.0f, Theme::Violet)
+    // Ammunition for point defence, not its strength, which wears the radar in the ship editor.
+    Kit::Icon(object, "package-variant", 0.0f, Theme::Violet)
         .GetRect()
-        .Place(Anchor::TopRight, {-20.0f - AmmoWidth, -56.0f}, Vector2(AmmoIconSize));
+        .Place(Anchor::TopRight, {-20.0f - AmmoWidth, -62.0f}, Vector2(AmmoIconSize));
 
     Engine::Shape& wreck = Kit::Fill(object, "Wreck", Theme::Ground.WithAlpha(0.68f));
     wreck.Corners = _card->Frame().Corners;
@@ -67,15 +71,36 @@ void GameShipInfoUI::SetSide(bool isOwner) {
 }
 
 SpecialActionButton& SpecialActionButton::Build(Object& object) {
-    Engine::RectOf(object).SetSize({120.0f, 128.0f});
+    constexpr float IconSide = 56.0f;
+    constexpr float Width = 200.0f;
+    constexpr float Height = 176.0f;
+    constexpr float Inset = 10.0f;
+    Engine::RectOf(object).SetSize({Width, Height});
     ThemedButton& frame = ThemedButton::AddTo(object, ButtonStyle::Card);
     auto& button = object.Add<SpecialActionButton>();
     frame.OnClick.Add(&button, &SpecialActionButton::OnClick);
 
+    const auto line = [](Kit::Parent parent, std::string name, Engine::Color color) -> Engine::Text& {
+        Engine::Text& text = Kit::Value(parent, std::move(name), TextKind::Small);
+        Engine::TextStyle style = text.Style();
+        style.Size = 24.0f;
+        style.MinSize = 24.0f;
+        style.LineHeight = 1.0f;
+        style.Ellipsis = true;
+        text.SetStyle(style).Color = color;
+        return text;
+    };
+    // The picture and the kind of slot; under them what it is, and what a tap does now, in up to two lines each.
     button._Icon = Kit::Picture(object, "Icon");
-    button._Icon->GetRect().Place(Anchor::Top, {0.0f, -12.0f}, Vector2(76.0f));
-    button._TypeText = Kit::Value(object, "Type", TextKind::Small).SetWrap(false).SetAlignment(Anchor::Center);
-    button._TypeText->SetFontSize(24.0f).GetRect().DockBottom(32.0f, {8.0f, 6.0f});
+    button._Icon->GetRect().Place(Anchor::TopLeft, {Inset, -Inset}, Vector2(IconSide));
+    button._TypeText = line(object, "Type", Theme::DimText).SetWrap(false);
+    button._TypeText->GetRect().Place(Anchor::TopLeft, {IconSide + 2.0f * Inset, -Inset},
+                                      {Width - IconSide - 3.0f * Inset, IconSide});
+    button._NameText = line(object, "Name", Theme::Text);
+    button._NameText->GetRect().Place(Anchor::TopLeft, {Inset, -IconSide - Inset - 4.0f},
+                                      {Width - 2.0f * Inset, 50.0f});
+    button._ActionText = line(object, "Action", Theme::Amber);
+    button._ActionText->GetRect().Place(Anchor::BottomLeft, {Inset, Inset}, {Width - 2.0f * Inset, 50.0f});
 
     Engine::Shape& cooldown = Kit::Fill(object, "Cooldown", Theme::Ground.WithAlpha(0.62f));
     cooldown.Corners = frame.Frame().Corners;

@@ -144,11 +144,14 @@ struct OrbitSettings {
     /// The width and height that the fleets may fill, in heights of a 16:9 picture, and how near it comes to any ship.
     Vector2 FleetRoom{1, 1};
     float Clearance = 10;
+    /// What the lists of ships take of each side of the screen, in units of the interface, which is at least 1920
+    /// wide; the fleets are kept between them.
+    float SideRoom = 0;
 
     Quaternion FirstView() const { return Engine::FromEuler(Pitch, Heading, 0); }
 
     JSON_FIELDS(Heading, Pitch, Distance, FieldOfView, FollowSpeed, RotationSpeed, PinchZoomSensitivity, FleetRoom,
-                Clearance)
+                Clearance, SideRoom)
 };
 
 struct BattleCameraSettings {

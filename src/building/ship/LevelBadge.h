@@ -11,7 +11,7 @@ inline Engine::Text& BuildLevelBadge(Kit::Parent parent, Engine::Anchor corner, 
     plate.OutlineWidth = Theme::LineWidth;
     plate.OutlineColor = Theme::DimText;
     plate.GetRect().Place(corner, offset, Vector2(side));
-    return Kit::Value(plate, "Level").SetFontSize(0.72f * side).SetAlignment(Engine::Anchor::Center);
+    return Kit::Value(plate, "Level").SetFontSize(std::max(24.0f, 0.72f * side)).SetAlignment(Engine::Anchor::Center);
 }
 
 } // namespace Quorvex

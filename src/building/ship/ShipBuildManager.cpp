@@ -4,6 +4,7 @@
 #include "battle/opponents/BotAutomaticConfigurator.h"
 #include "building/Naming.h"
 #include "building/ship/CircleStat.h"
+#include "building/ship/SlotLook.h"
 #include "building/ship/UIShip.h"
 #include "building/ship/UI_ShipField.h"
 #include "building/ship/UpgradePanel.h"
@@ -16,6 +17,7 @@
 #include "core/loading/SceneLoader.h"
 #include "core/localization/Localization.h"
 #include "core/ui/Kit.h"
+#include "core/ui/RefusalNote.h"
 #include "core/ui/dialogs/InfoBox.h"
 #include "core/ui/dialogs/InputTextPrompt.h"
 #include "core/ui/dialogs/Prompt.h"
@@ -265,6 +267,25 @@ UI_ShipField* ShipBuildManager::SlotUnderPointer(FieldType type) const {
         }
     }
     return nullptr;
+}
+
+void ShipBuildManager::ExplainRefusedDrop(FieldType type) const {
+    if (PointerInScrollView || !ActiveShip) {
+        return;
+    }
+    const Vector2 pointer = Engine::Input::PointerPosition();
+    const std::string kind = Localization::GetText(SlotLook::NameOf(type));
+    const auto& slots = ActiveShip->uI_ShipFields;
+    if (std::ranges::none_of(slots, [type](const auto& slot) { return slot && slot->SlotType() == type; })) {
+        RefusalNote::Show(pointer, Localization::Format("This hull has no {0} slot.", kind));
+        return;
+    }
+    for (const Engine::Object* hit : GraphicRaycaster->Raycast(pointer)) {
+        if (const auto* slot = hit->Get<UI_ShipField>(); slot != nullptr && slot->SlotType() != type) {
+            RefusalNote::Show(pointer, Localization::Format("This part fits only a {0} slot.", kind));
+            return;
+        }
+    }
 }
 
 const ShipComponentData* ShipBuildManager::ComponentInHand() const {

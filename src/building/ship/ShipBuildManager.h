@@ -53,6 +53,9 @@ public:
     void ReequipShip();
     /// Null when there is none of this kind, or the component list lies over it.
     UI_ShipField* SlotUnderPointer(FieldType type) const;
+    /// Says at the pointer why a part of this kind that was dropped there was not fitted: the hull has no slot for
+    /// it, or the slot there is of another kind. A drop back into the list, or on nothing, is no refusal.
+    void ExplainRefusedDrop(FieldType type) const;
     /// The one being dragged, else that of the selected card, else null.
     const ShipComponentData* ComponentInHand() const;
 

@@ -31,6 +31,7 @@ public:
     static ThemedButton& AddTo(Engine::Object& object, ButtonStyle style);
 
     void SetStyle(ButtonStyle style);
+    ButtonStyle Style() const { return _style; }
     /// Lights it as the chosen one of its kind.
     void SetChosen(bool chosen);
     /// Replaces the colour of its line.

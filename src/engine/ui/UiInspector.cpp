@@ -42,14 +42,22 @@ Rect Clipped(const GraphicList& graphics, const Entry& entry, Rect place) {
     return place.Intersection({Vector2(), Screen::Size()});
 }
 
-/// `top` is the last of the item's own graphics.
-bool IsCovered(const GraphicList& graphics, const Item& item, const Entry& top) {
+/// `top` is the last of the item's own graphics. Gives the graphic that covers it, or null.
+const Graphic* CoverOf(const GraphicList& graphics, const Item& item, const Entry& top) {
     const Entry* hit = graphics.Hit(item.Place.Center());
     if (hit == nullptr || hit <= &top || hit->Graphic->GetObject().IsUnder(*item.Owner)) {
-        return false;
+        return nullptr;
     }
     const Object* control = FindHandler<IPointerClickHandler>(item.Owner);
-    return control == nullptr || control != FindHandler<IPointerClickHandler>(&hit->Graphic->GetObject());
+    return control == nullptr || control != FindHandler<IPointerClickHandler>(&hit->Graphic->GetObject()) ? hit->Graphic
+                                                                                                          : nullptr;
+}
+
+void MarkCover(const GraphicList& graphics, Item& item, const Entry& top) {
+    if (const Graphic* cover = CoverOf(graphics, item, top)) {
+        item.Covered = true;
+        item.Cover = cover->GetRect().ScreenRect();
+    }
 }
 
 bool TakesInput(const Object& object) {
@@ -96,7 +104,7 @@ std::optional<Item> DescribeText(const GraphicList& graphics, const Entry& entry
     if (item.Place.IsEmpty() || (item.Text.empty() && !item.MissingGlyphs)) {
         return std::nullopt;
     }
-    item.Covered = IsCovered(graphics, item, entry);
+    MarkCover(graphics, item, entry);
     return item;
 }
 
@@ -123,7 +131,7 @@ std::optional<Item> DescribeObject(const GraphicList& graphics, Object& object, 
     if (item.Place.IsEmpty()) {
         return std::nullopt;
     }
-    item.Covered = IsCovered(graphics, item, *last);
+    MarkCover(graphics, item, *last);
     return item;
 }
 

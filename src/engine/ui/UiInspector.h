@@ -19,6 +19,8 @@ struct Item {
     Rect Place;
     /// Something that is drawn over it would take a tap in the middle of `Place`.
     bool Covered = false;
+    /// The place on the screen of what covers it, when it is covered.
+    Rect Cover;
     /// False for a disabled control.
     bool Interactable = true;
     bool Overflows = false;

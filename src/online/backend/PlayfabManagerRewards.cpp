@@ -4,6 +4,7 @@
 
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
+#include "data/records/RecordBounds.h"
 #include "progression/tutorial/HighlightsManager.h"
 #include "protocol/PlayerFunctions.h"
 
@@ -20,12 +21,6 @@ void Boost(AllRewardsData& rewards, float percent) {
     }
 }
 
-int LevelAt(std::int64_t experience, const DataHolder& tables) {
-    const auto& rows = tables.LevelExperience;
-    const auto next = std::ranges::find_if(rows, [&](const auto& row) { return row.Experience > experience; });
-    return static_cast<int>(next - rows.begin());
-}
-
 AddRewardsArguments GrantOf(const AllRewardsData& rewards, const std::vector<int>& components, bool updateTime,
                             const PlayerData& player, const DataHolder& tables) {
     return {.coins = rewards.Coins,
@@ -38,7 +33,7 @@ AddRewardsArguments GrantOf(const AllRewardsData& rewards, const std::vector<int
             .components = Base::ToJsonText(components),
             .maxEnergy = player.MaxEnergy,
             .updateTime = updateTime,
-            .playerLevel = LevelAt(std::int64_t{player.Experience} + rewards.Experience, tables)};
+            .playerLevel = tables.LevelFor(AddBounded(player.Experience, rewards.Experience))};
 }
 
 void TakeTotals(PlayerData& player, const AddRewardsResult& totals) {

@@ -21,7 +21,7 @@ using Engine::Object;
 using Engine::RectTransform;
 using Engine::Shape;
 
-constexpr Vector2 CardSize{192.0f, 152.0f};
+constexpr Vector2 CardSize{224.0f, 192.0f};
 constexpr float RowGap = 48.0f;
 /// Holds a fork of two.
 constexpr float ColumnWidth = 400.0f;
@@ -144,13 +144,15 @@ void ResearchObjectUI::BuildCard() {
                                                                  : Theme::Panel;
     });
     _Icon = Kit::Icon(card, {}, 0.0f, Color());
-    _Icon->GetRect().Place(Anchor::Top, {0.0f, -8.0f}, Vector2(76.0f));
+    _Icon->GetRect().Place(Anchor::Top, {0.0f, -8.0f}, Vector2(64.0f));
     _LevelText = BuildLevelBadge(card, Anchor::TopLeft, {8.0f, -8.0f}, 32.0f);
-    _NameText = Kit::Value(card, "Name", TextKind::Small).SetFontSize(24.0f).SetAlignment(Anchor::Center);
+    // As large as the other labels, in up to three lines, clear of the plate on the lower edge.
+    _NameText = Kit::Value(card, "Name", TextKind::Body).SetAlignment(Anchor::Center);
     Engine::TextStyle tight = _NameText->Style();
     tight.LineHeight = 1.0f;
+    tight.MinSize = 20.0f;
     _NameText->SetStyle(tight).Color = Theme::Text;
-    _NameText->GetRect().DockBottom(52.0f, {8.0f, 0.0f, 8.0f, 14.0f});
+    _NameText->GetRect().DockBottom(96.0f, {8.0f, 0.0f, 8.0f, 20.0f});
 
     _UnlockedObjs = Kit::Box(card, "Bought").GetObject();
     Kit::Icon(BuildLook(*_UnlockedObjs, Theme::Cyan.WithAlpha(0.08f), Theme::Cyan, Theme::Raised), Theme::Icon::Check,

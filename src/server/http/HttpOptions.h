@@ -14,6 +14,8 @@ struct HttpOptions {
     std::size_t MaxBodyBytesInFlight = std::size_t{64} * 1024 * 1024;
     /// The uploads that may be on their way to the disk at once.
     std::size_t MaxUploadBytesInFlight = std::size_t{256} * 1024 * 1024;
+    /// The files that may be in memory at once on their way to peers that have yet to read them.
+    std::size_t MaxDownloadBytesInFlight = std::size_t{256} * 1024 * 1024;
     /// Addresses, or networks such as "10.0.0.0/8", of proxies whose "X-Forwarded-For" tells the client's address.
     std::vector<std::string> TrustedProxies;
 };

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "protocol/BackendError.h"
 #include "server/Backend.h"
+#include "server/Guards.h"
 #include "server/http/ClientAddresses.h"
 
 #include <boost/asio/dispatch.hpp>
@@ -148,13 +149,15 @@ private:
 struct Shared {
     Shared(Backend& backend, const HttpOptions& options)
         : Backend(backend), Addresses(options.TrustedProxies), Sources(options.MaxConnectionsPerSource),
-          Bodies(options.MaxBodyBytesInFlight), Uploads(options.MaxUploadBytesInFlight) {}
+          Bodies(options.MaxBodyBytesInFlight), Uploads(options.MaxUploadBytesInFlight),
+          Downloads(options.MaxDownloadBytesInFlight) {}
 
     Server::Backend& Backend;
     const ClientAddresses Addresses;
     SourceCounts Sources;
     Budget Bodies;
     Budget Uploads;
+    Budget Downloads;
     std::atomic<int> Unanswered = 0;
     std::atomic<std::uint64_t> UploadsBegun = 0;
 };
@@ -254,12 +257,14 @@ private:
             }
         }
         Budget& budget = isUpload ? _shared.Uploads : _shared.Bodies;
-        if (!budget.Take(_head.Source, length)) {
+        // Counted as the guards count it, so that an IPv6 subscriber cannot take a share for each of its addresses.
+        std::string source = NetworkOf(_head.Source);
+        if (!budget.Take(source, length)) {
             Refuse(ErrorReply(ErrorCode::ServerBusy, "The server is busy. Try again."));
             return;
         }
         _share = {&budget, length};
-        _shareSource = _head.Source;
+        _shareSource = std::move(source);
         if (isUpload) {
             if (!OpenUploadFile()) {
                 return;
@@ -373,6 +378,9 @@ private:
 
     void Answer(WireReply reply) {
         GiveBack();
+        if (_isDownload && reply.Succeeded()) {
+            reply = HoldDownload(std::move(reply));
+        }
         _response = {static_cast<http::status>(reply.Status), Http11};
         _response.set(http::field::content_type,
                       _isDownload && reply.Succeeded() ? "application/octet-stream" : "application/json");
@@ -382,6 +390,15 @@ private:
         _response.prepare_payload();
         _deadline = Clock::now() + PeerTimeout;
         http::async_write(_socket, _response, Then(&Connection::OnAnswered));
+    }
+
+    /// A file on its way to a peer stays in memory until the peer has read it, so it takes its share as a body does.
+    WireReply HoldDownload(WireReply reply) {
+        if (!_shared.Downloads.Take(_shareSource, reply.Body.size())) {
+            return ErrorReply(ErrorCode::ServerBusy, "The server is busy. Try again.");
+        }
+        _share = {&_shared.Downloads, reply.Body.size()};
+        return reply;
     }
 
     /// Memory and disk set aside for the body are free again, and the file of an upload goes.
@@ -401,6 +418,7 @@ private:
     void OnAnswered(beast::error_code error) {
         --_shared.Unanswered;
         _response = {};
+        GiveBack();
         if (error) {
             return;
         }
@@ -501,7 +519,7 @@ private:
             Accept();
             const asio::ip::address peer = ClientAddresses::Plain(socket.remote_endpoint(error).address());
             // A proxy that we trust speaks for many.
-            std::string counted = _shared.Addresses.IsTrusted(peer) ? std::string() : peer.to_string();
+            std::string counted = _shared.Addresses.IsTrusted(peer) ? std::string() : NetworkOf(peer.to_string());
             if (error || (!counted.empty() && !_shared.Sources.Open(counted))) {
                 socket.close(error);
                 return;

@@ -11,8 +11,8 @@ namespace Quorvex::Server {
 class Backend;
 
 /// Serves a backend over plain HTTP/1.1, on threads of its own, for as long as it lives. A request is checked from its
-/// head before its body is read, bodies in memory and on their way to the disk have a budget in all, and each address
-/// a number of connections.
+/// head before its body is read, bodies in memory, on their way to the disk and on their way to peers have a budget in
+/// all, and each address a number of connections.
 class HttpServer {
 public:
     /// Port 0 takes any free one. Throws when it cannot listen. `backend` must outlive the server.

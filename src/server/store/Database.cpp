@@ -115,10 +115,10 @@ Database::~Database() = default;
 void Database::CheckIntegrity() {
     Query check = Select("PRAGMA quick_check(1)");
     if (!check.Next()) {
-        throw DatabaseError("the integrity check answered nothing", true);
+        throw DatabaseError("the integrity check answered nothing", false, true);
     }
     if (const std::string verdict = check.Text(0); verdict != "ok") {
-        throw DatabaseError(verdict, true);
+        throw DatabaseError(verdict, false, true);
     }
 }
 

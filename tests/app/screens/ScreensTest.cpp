@@ -257,20 +257,32 @@ using LayoutCheck = GameTest;
 TEST_F(LayoutCheck, NamesEachKindOfFault) {
     StartWithManagers();
     const Engine::RectTransform& screen = Kit::Screen("Faulty");
-    const auto addText = [&screen](const char* text, float width) {
-        Kit::Value(screen, "Text").SetText(text).GetRect().Place(Engine::Anchor::Center, {}, {width, 40.0f});
+    const auto addText = [&screen](const char* text, float width, float left, float top) -> Engine::Text& {
+        Engine::Text& made = Kit::Value(screen, "Text").SetText(text);
+        made.GetRect().Place(Engine::Anchor::TopLeft, {left, -top}, {width, 40.0f});
+        return made;
     };
-    addText("Fits", 200.0f);
-    addText("Far too long", 20.0f);
-    addText("Far too long", 100.0f);
-    addText("\u0E01", 200.0f);
+    addText("Fits", 200.0f, 100.0f, 100.0f);
+    addText("Far too long", 20.0f, 400.0f, 100.0f);
+    addText("Far too long", 100.0f, 600.0f, 100.0f);
+    addText("\u0E01", 200.0f, 800.0f, 100.0f);
+    addText("Tiny", 200.0f, 1100.0f, 100.0f).SetFontSize(20.0f);
+    addText("Under", 200.0f, 100.0f, 300.0f);
+    addText("Over", 200.0f, 120.0f, 310.0f);
+    ThemedButton& card = Kit::Card(screen, "Badged", {300.0f, 120.0f});
+    card.GetRect().Place(Engine::Anchor::TopLeft, {600.0f, -300.0f}, {300.0f, 120.0f});
+    Kit::Value(card, "Name").SetText("Name").GetRect().Place(Engine::Anchor::Left, {8.0f, 0.0f}, {200.0f, 40.0f});
+    Kit::Fill(card, "Badge", Theme::Amber).GetRect().Place(Engine::Anchor::Left, {40.0f, 0.0f}, Vector2(24.0f));
     Kit::Card(screen, "Card", {}).GetRect().Place(Engine::Anchor::Right, {8.0f, 0.0f}, {100.0f, 100.0f});
     Game().Step();
 
     using testing::HasSubstr;
     EXPECT_THAT(FindLayoutFaults(),
-                testing::ElementsAre(HasSubstr("overflows"), HasSubstr("has shrunk"), HasSubstr("lacks a glyph"),
-                                     HasSubstr("Card is off the screen")));
+                testing::UnorderedElementsAre(
+                    HasSubstr("overflows"), HasSubstr("has shrunk"), HasSubstr("lacks a glyph"),
+                    HasSubstr("\"Tiny\" is set below the text size"), HasSubstr("Card is off the screen"),
+                    HasSubstr("\"Name\" runs into Faulty/Badged/Badge"),
+                    HasSubstr("\"Under\" overlaps Faulty/Text \"Over\"")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(Views), [](const auto& view) { return view.param.Name; });

@@ -116,6 +116,18 @@ bool FleetGrid::IsValidPosition(const GridShip& gridShip) {
     return !LeavesBoard(footprint, EdgeTolerance) && !CoversShip(footprint, &gridShip);
 }
 
+std::string_view FleetGrid::RefusalOf(const GridShip& gridShip) {
+    const Footprint footprint = Snap(gridShip);
+    if (LeavesBoard(footprint, EdgeTolerance)) {
+        return "The ship does not fit on the grid there.";
+    }
+    return CoversShip(footprint, &gridShip) ? "Another ship already holds that place." : "";
+}
+
+bool FleetGrid::IsOverCommandPoints() const {
+    return UsedCommandPoints() > CommandPointLimit(FleetEditSceneManager::Instance->Owner());
+}
+
 void FleetGrid::SetShipPosition(GridShip& gridShip) {
     gridShip.GetTransform().SetPosition({Snap(gridShip).Center, 0.0f});
     FillFields(gridShip);

@@ -29,6 +29,10 @@ public:
 
     /// Whether the ship may be dropped where it is. Hides the highlight.
     bool IsValidPosition(const GridShip& gridShip);
+    /// Why `IsValidPosition` refuses the ship where it is, as a localization key; empty when it does not.
+    std::string_view RefusalOf(const GridShip& gridShip);
+    /// Whether the placed ships need more command points than the owner has.
+    bool IsOverCommandPoints() const;
     /// Snaps the ship onto the cells and records it.
     void SetShipPosition(GridShip& gridShip);
     /// Records a ship that is snapped already.

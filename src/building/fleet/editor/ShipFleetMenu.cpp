@@ -6,6 +6,7 @@
 #include "building/fleet/editor/UIShipCard.h"
 #include "core/localization/Localization.h"
 #include "core/ui/Kit.h"
+#include "core/ui/RefusalNote.h"
 #include "core/ui/dialogs/Prompt.h"
 #include "data/records/DataHolder.h"
 #include "data/records/ShipData.h"
@@ -77,7 +78,7 @@ Engine::Routine ShipFleetMenu::Coroutine_Drag() {
         const bool overSellButton = _SellButton->ContainsScreenPoint(pointer);
         FollowPointer(pointer);
         if (!Engine::Input::PointerHeld()) {
-            Drop(overSellButton);
+            Drop(pointer, overSellButton);
             break;
         }
         OnOverSellButton.Raise(overSellButton);
@@ -110,16 +111,26 @@ void ShipFleetMenu::FollowPointer(Vector2 pointer) {
     }
 }
 
-void ShipFleetMenu::Drop(bool onSellButton) {
+void ShipFleetMenu::Drop(Vector2 pointer, bool onSellButton) {
     GridShip& ship = *std::exchange(_gridShip, nullptr);
     UIShipCard& card = *_dragingShipUI;
+    FleetGrid& grid = *FleetGrid::Instance;
     // A swift drag can reach the sell button without a frame over the board, and so with its ship still placed.
-    if (FleetGrid::Instance->IsValidPosition(ship) && !onSellButton) {
-        FleetGrid::Instance->SetShipPosition(ship);
+    if (grid.IsValidPosition(ship) && !onSellButton) {
+        grid.SetShipPosition(ship);
         HighlightsManager::Instance->Deactivate(HighlightsIDs::CommandPoints);
         card.Activate();
         Kit::PlayClick();
+        // The ship stays, since another may yet be taken off, but saving will refuse such a fleet.
+        if (grid.IsOverCommandPoints()) {
+            RefusalNote::Show(pointer, Localization::GetText("Your fleet has too much command points. Remove some "
+                                                             "ships to continue."));
+        }
     } else {
+        if (const std::string_view reason = grid.RefusalOf(ship);
+            !onSellButton && _FleetGrid->ContainsScreenPoint(pointer) && !reason.empty()) {
+            RefusalNote::Show(pointer, Localization::GetText(reason));
+        }
         Unplace(ship);
         card.Deactivate();
         ship.GetObject().Destroy();

@@ -33,7 +33,7 @@ private:
     void CopyCard(const UIShipCard& card);
     Engine::Routine Coroutine_Drag();
     void FollowPointer(Vector2 pointer);
-    void Drop(bool onSellButton);
+    void Drop(Vector2 pointer, bool onSellButton);
     void AskToSell(UIShipCard& card);
 
     Engine::Ref<Engine::RectTransform> _ScrollMenuRect;

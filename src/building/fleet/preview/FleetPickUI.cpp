@@ -17,8 +17,10 @@ constexpr float PlateShare = 0.9f;
 /// The smaller fleet is drawn at most this much larger than the other, so that their sizes can still be compared.
 constexpr float MostScaleRatio = 1.6f;
 constexpr float MostShipScale = 2.2f;
-/// Neighbours on the grid need no less than 0.58; a fleet that was stored closer is drawn no smaller than this.
-constexpr float LeastShipScale = 0.5f;
+/// Neighbours on the grid need about 0.4; a fleet that was stored closer is drawn no smaller than this.
+constexpr float LeastShipScale = 0.3f;
+/// Seen from the home screen's height, a hull's height hides this much of the ground behind it, for each unit.
+constexpr float HeightOverDepth = 1.3f;
 
 } // namespace
 
@@ -61,14 +63,17 @@ void FleetPickUI::OnShipInitialized() {
 }
 
 float FleetPickUI::EnlargeShips(float most) {
-    // Seen at a slant, a hull hides some of the ground beside it.
+    // Seen at a slant, a hull hides some of the ground beside it, and with its height some of the ground behind it.
     constexpr Vector3 Clearance(1.7f, 0.0f, 1.08f);
     _shipScale = 1.0f;
     float room = most;
+    const auto halfHeight = [](const Ship& ship) { return ship.ShipData->ModelBounds.y / 2.0f; };
     for (std::size_t i = 0; i < Ships.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             const Vector3 apart = glm::abs(PlaceOf(*Ships[i]) - PlaceOf(*Ships[j]));
-            const Vector3 needed = (HalfSizeOf(*Ships[i]) + HalfSizeOf(*Ships[j])) * Clearance;
+            const float behind = HeightOverDepth * (halfHeight(*Ships[i]) + halfHeight(*Ships[j]));
+            const Vector3 needed =
+                (HalfSizeOf(*Ships[i]) + HalfSizeOf(*Ships[j])) * Clearance + Vector3(behind, 0.0f, 0.0f);
             room = std::min(room, std::max(apart.x / needed.x, apart.z / needed.z));
         }
     }

@@ -2,7 +2,13 @@
 
 #include "building/fleet/preview/FleetPickUI.h"
 #include "core/ui/Kit.h"
+#include "core/ui/Theme.h"
 #include "engine/camera/Camera.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "ships/Ship.h"
 
 namespace Quorvex {
@@ -33,6 +39,10 @@ constexpr float CoveringCost = 600.0f;
 constexpr float MovingCost = 20.0f;
 
 constexpr float GlideSpeed = 12.0f;
+/// How often the interface over the ships is looked at again.
+constexpr double InterfaceSeconds = 0.25;
+/// A tag that must lie this much under the interface is not shown at all.
+constexpr float MostUnderInterface = 0.05f;
 /// A hull's ends and edges are thin, so it is taken as a little smaller than its box.
 constexpr Vector3 SolidShare(0.8f, 0.6f, 0.96f);
 
@@ -83,6 +93,10 @@ void NameTagLayout::OnLateFrame() {
     for (Entry& entry : _entries) {
         entry.Hull = HullOnScreen(*entry.Ship);
     }
+    if (const double now = Engine::Time::RealNow(); now - _interfaceSeenAt >= InterfaceSeconds) {
+        _interfaceSeenAt = now;
+        FindInterface();
+    }
     const Rect area = Engine::RectOf(*this).ScreenRect();
     // Cells of about a tag's size, so that a place crosses a few.
     Vector2 tagSizes{};
@@ -113,6 +127,39 @@ void NameTagLayout::OnLateFrame() {
     }
 }
 
+void NameTagLayout::FindInterface() {
+    // What covers the whole screen, a popup's shade, hides the ships as well.
+    const float screen = Area({Vector2(0.0f), Vector2(Engine::Screen::Size())});
+    _interface.clear();
+    for (const Engine::Object* root : GetObject().GetScene().Roots()) {
+        for (const Engine::Graphic* graphic : root->GetAllInChildren<Engine::Graphic>()) {
+            const auto* canvas = graphic->IsLive() && graphic->RaycastTarget
+                                     ? graphic->GetObject().GetInParents<Engine::Canvas>()
+                                     : nullptr;
+            if (canvas == nullptr || canvas->Mode() != Engine::CanvasMode::Overlay ||
+                graphic->GetObject().IsUnder(GetObject())) {
+                continue;
+            }
+            const Rect place = graphic->GetRect().ScreenRect();
+            if (Area(place) < 0.5f * screen) {
+                _interface.push_back(place);
+            } else if (canvas->SortOrder().value_or(0) >= Theme::Order::Menu) {
+                // A popup is open, and the tags may stay where they were.
+                _interface.clear();
+                return;
+            }
+        }
+    }
+}
+
+float NameTagLayout::UnderInterface(const Rect& place) const {
+    float covered = 0.0f;
+    for (const Rect& piece : _interface) {
+        covered += Area(place.Intersection(piece));
+    }
+    return std::min(covered / Area(place), 1.0f);
+}
+
 void NameTagLayout::ChoosePlace(Entry& entry, const Rect& area, Neighbours& near) const {
     const Vector2 size = entry.Tag->ScreenRect().Size();
     int best = 0;
@@ -133,7 +180,7 @@ void NameTagLayout::ChoosePlace(Entry& entry, const Rect& area, Neighbours& near
 /// together, the place counts as covered wherever it meets them.
 float NameTagLayout::CoveredShare(const Entry& entry, const Rect& place, const Rect& area, Neighbours& near) const {
     constexpr float TagOverTagWeight = 4.0f;
-    float covered = Area(place) - Area(place.Intersection(area));
+    float covered = Area(place) - Area(place.Intersection(area)) + UnderInterface(place) * Area(place);
     const auto other = [&](std::size_t number) -> const Entry* {
         const Entry& found = _entries[number];
         return &found == &entry ? nullptr : &found;
@@ -157,12 +204,18 @@ float NameTagLayout::CoveredShare(const Entry& entry, const Rect& place, const R
     return covered / Area(place);
 }
 
-void NameTagLayout::Show(Entry& entry) {
+void NameTagLayout::Show(Entry& entry) const {
     const Vector2 middle = entry.Hull.Center();
     const Vector2 wanted = entry.Place.Center() - middle;
     entry.Offset =
         glm::mix(entry.Offset.value_or(wanted), wanted, Engine::Clamp01(GlideSpeed * Engine::Time::RealDelta()));
     entry.Tag->SetScreenPosition(middle + *entry.Offset);
+    // Rather than pass under a panel that has opened over its ship, a tag steps out of sight.
+    auto* fade = entry.Tag->GetObject().Get<Engine::CanvasGroup>();
+    if (fade == nullptr) {
+        fade = &entry.Tag->GetObject().Add<Engine::CanvasGroup>();
+    }
+    fade->Alpha = UnderInterface(entry.Place) > MostUnderInterface ? 0.0f : 1.0f;
 
     // Straight over or under its hull, a tag needs no line.
     constexpr int PlainSpots = 6;

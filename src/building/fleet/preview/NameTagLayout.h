@@ -43,11 +43,17 @@ private:
     };
 
     void OnLateFrame() override;
+    /// What the interface shows over the ships, on the screen.
+    void FindInterface();
+    /// The share of a place that the interface covers.
+    float UnderInterface(const Engine::Rect& place) const;
     void ChoosePlace(Entry& entry, const Engine::Rect& area, Neighbours& near) const;
     float CoveredShare(const Entry& entry, const Engine::Rect& place, const Engine::Rect& area, Neighbours& near) const;
-    static void Show(Entry& entry);
+    void Show(Entry& entry) const;
 
     std::vector<Entry> _entries;
+    std::vector<Engine::Rect> _interface;
+    double _interfaceSeenAt = -1.0;
 };
 
 } // namespace Quorvex

@@ -7,6 +7,7 @@
 #include "core/ui/Kit.h"
 #include "data/records/AllPlayerData.h"
 #include "data/records/DataHolder.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Quorvex {
 
@@ -20,6 +21,8 @@ void ShipShopCard::SetData(std::shared_ptr<Quorvex::ShipData> data, const AllPla
 
     if (allPlayerData.PlayerDataPublic->Level < stats.LevelUnlock) {
         _LockObject->SetActive(true);
+        // The lock covers the command points, which keep their room so that the lines above stay where they are.
+        _CPText->GetObject().Add<Engine::CanvasGroup>().Alpha = 0.0f;
         Paint(_LockedColor);
         isLocked = true;
         _LockText->SetText(fmt::format("{} {}", Localization::GetText("UNLOCKS AT LEVEL"), stats.LevelUnlock));

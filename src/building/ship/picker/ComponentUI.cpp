@@ -153,6 +153,8 @@ Engine::Routine ComponentUI::Coroutine_Drag() {
         Kit::PlayClick();
         editor->Fit(*slot, *_data);
         SetActive();
+    } else {
+        editor->ExplainRefusedDrop(_data->FieldType);
     }
 }
 

@@ -184,6 +184,19 @@ FillBar& FillBar::Build(Engine::Object& parent, std::string name, Engine::Color 
     auto& bar = frame.Add<FillBar>();
     bar._SizeRect = frame;
     bar._FillRect = Kit::Fill(frame, "Fill", color).GetRect().Place(Anchor::Left, {}, {0.0f, size.y});
+    bar._Holder = frame;
+    return bar;
+}
+
+FillBar& FillBar::Build(Engine::Object& parent, std::string name, std::string_view icon, Engine::Color color,
+                        Vector2 size, float rowHeight) {
+    constexpr float IconGap = 6.0f;
+    RectTransform& holder =
+        Kit::Box(parent, name + "Row").Place(Anchor::Center, {}, {rowHeight + IconGap + size.x, rowHeight});
+    Kit::Icon(holder, icon, 0.0f, color).GetRect().Place(Anchor::Left, {}, Vector2(rowHeight));
+    FillBar& bar = Build(holder.GetObject(), std::move(name), color, size);
+    bar.GetRect().Place(Anchor::Right, {}, size);
+    bar._Holder = holder;
     return bar;
 }
 
