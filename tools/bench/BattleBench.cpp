@@ -1,7 +1,7 @@
-#include "tools/bench/Allocations.h"
 #include "base/Files.h"
 #include "base/Random.h"
 #include "engine/scene/World.h"
+#include "tools/bench/Allocations.h"
 #include "tools/drive/Arena.h"
 #include "tools/drive/DrivenGame.h"
 
