@@ -4,11 +4,11 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define QUORVEX_PLAIN_BLOCKS 1
+#define QUORVEX_PLAIN_BLOCKS
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__)
-#define QUORVEX_PLAIN_BLOCKS 1
+#define QUORVEX_PLAIN_BLOCKS
 #endif
 
 namespace Engine {
@@ -18,6 +18,11 @@ namespace {
 constexpr std::size_t Step = alignof(std::max_align_t) > 16 ? alignof(std::max_align_t) : 16;
 constexpr std::size_t Largest = 2048;
 constexpr std::size_t BlocksPerChunk = 32;
+#ifdef QUORVEX_PLAIN_BLOCKS
+constexpr bool Plain = true;
+#else
+constexpr bool Plain = false;
+#endif
 
 struct FreeBlock {
     FreeBlock* Next;
@@ -43,9 +48,9 @@ void* BlockPool::Take(std::size_t size) {
         return ::operator new(size);
     }
     ++pool.Lent;
-#ifdef QUORVEX_PLAIN_BLOCKS
-    return ::operator new(size);
-#else
+    if constexpr (Plain) {
+        return ::operator new(size);
+    }
     FreeBlock*& free = pool.Free[ClassOf(size)];
     if (free == nullptr) {
         const std::size_t blockSize = (ClassOf(size) + 1) * Step;
@@ -59,7 +64,6 @@ void* BlockPool::Take(std::size_t size) {
     FreeBlock* block = free;
     free = block->Next;
     return block;
-#endif
 }
 
 void BlockPool::Give(void* block, std::size_t size) noexcept {
@@ -71,14 +75,14 @@ void BlockPool::Give(void* block, std::size_t size) noexcept {
         return;
     }
     --pool.Lent;
-#ifdef QUORVEX_PLAIN_BLOCKS
-    ::operator delete(block);
-#else
+    if constexpr (Plain) {
+        ::operator delete(block);
+        return;
+    }
     auto* freed = static_cast<FreeBlock*>(block);
     FreeBlock*& free = pool.Free[ClassOf(size)];
     freed->Next = free;
     free = freed;
-#endif
 }
 
 std::size_t BlockPool::Lent() {
