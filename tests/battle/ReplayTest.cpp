@@ -75,8 +75,9 @@ protected:
         return *record;
     }
 
-    /// This game stands in for the challenger's.
+    /// This game stands in for the challenger's, whose machine draws at another rate than the recorder's.
     void Watch(const std::shared_ptr<BattleReplayRecorder>& record) {
+        Game().SetFrameRate(60);
         Data().BattleReplayRecorder = record;
         Begin(BattleReplayState::Replay, record->PlayerData, record->EnemyData);
         Engine::Time::SetScale(3.0f);

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
+#include "engine/scene/StepSmoothing.h"
 #include "engine/scene/World.h"
 #include "ships/replay/BattleReplayRecorder.h"
 
@@ -56,12 +57,36 @@ protected:
         bool operator==(const Result&) const = default;
     };
 
-    /// The battle of a seed at one frame rate, fought to its end and until the last shots have landed.
-    Result FightAt(int seed, int framesPerSecond) {
+    /// How a battle is run: its frame rate, its speed, and whether it is drawn, so that what is shown moves
+    /// smoothly between steps as in a window.
+    struct Pace {
+        int FramesPerSecond = 60;
+        float TimeScale = 1;
+        bool Drawn = false;
+    };
+
+    /// The battle of a seed at one pace, fought to its end and until the last shots have landed.
+    Result FightAt(int seed, Pace pace) {
         constexpr int ShipsPerSide = 3;
         constexpr float LongestBattle = 300;
+        struct Drawing {
+            explicit Drawing(bool on) : On(on) {
+                if (On) {
+                    Engine::StepSmoothing::AddDrawer();
+                }
+            }
+            ~Drawing() {
+                if (On) {
+                    Engine::StepSmoothing::RemoveDrawer();
+                }
+            }
+            Drawing(const Drawing&) = delete;
+            Drawing& operator=(const Drawing&) = delete;
+            bool On;
+        } drawing(pace.Drawn);
         OpenArena();
-        Game().SetFrameRate(framesPerSecond);
+        Game().SetFrameRate(pace.FramesPerSecond);
+        Engine::Time::SetScale(pace.TimeScale);
         Engine::Random() = Base::Random(static_cast<std::uint64_t>(seed));
         Arena().AddFleets(ShipsPerSide, Engine::Random());
         WaitForShips();
@@ -72,8 +97,8 @@ protected:
         auto& record = PersistentData::Instance->BattleReplayRecorder;
         record = std::make_shared<BattleReplayRecorder>();
         Arena().Begin();
-        EXPECT_TRUE(Game().TryWaitUntil([&] { return Arena().IsGameOver; }, LongestBattle));
-        Game().Wait(5);
+        EXPECT_TRUE(Game().TryWaitUntil([&] { return Arena().IsGameOver; }, LongestBattle / pace.TimeScale));
+        Game().Wait(5 / pace.TimeScale);
 
         Result result{.Seconds = record->GameTime};
         for (int side = 0; side < 2; ++side) {
@@ -118,12 +143,16 @@ TEST_F(FleetBattles, EndAtEveryPace) {
 TEST_F(FleetBattles, OneSeedFightsOneBattleAtAnyFrameRate) {
     for (const int seed : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
-        const Result atSixty = FightAt(seed, 60);
+        const Result atSixty = FightAt(seed, {});
         EXPECT_NE(atSixty.Winner, -1);
         EXPECT_GT(atSixty.DamageDone[0] + atSixty.DamageDone[1], 0);
-        for (const int rate : {20, 30}) {
-            SCOPED_TRACE(fmt::format("{} frames a second", rate));
-            const Result result = FightAt(seed, rate);
+        // A window smooths what it shows between steps, which must not reach the fight, nor must the speed-up.
+        for (const Pace pace :
+             {Pace{.FramesPerSecond = 20}, Pace{.FramesPerSecond = 30}, Pace{.FramesPerSecond = 20, .Drawn = true},
+              Pace{.FramesPerSecond = 30, .TimeScale = 3, .Drawn = true}}) {
+            SCOPED_TRACE(fmt::format("{} frames a second at speed {}{}", pace.FramesPerSecond, pace.TimeScale,
+                                     pace.Drawn ? ", drawn" : ""));
+            const Result result = FightAt(seed, pace);
             EXPECT_EQ(result.Winner, atSixty.Winner);
             EXPECT_EQ(result.DamageDone, atSixty.DamageDone);
             EXPECT_EQ(result.Seconds, atSixty.Seconds);

@@ -166,9 +166,12 @@ void Lifecycle::DestroyDoomed(bool stepsOnly) {
     if (!stepsOnly) {
         _doomedComponents.clear();
     }
+    // What a step dooms for later is due by step time, or a frame that runs ahead of the steps would take it early.
+    const auto isDue = [stepsOnly](const Doomed& doomed) {
+        return doomed.ByStep ? doomed.Time <= Time::StepNow() : !stepsOnly && doomed.Time <= Time::Now();
+    };
     for (std::size_t i = 0; i < _doomedObjects.size(); ++i) {
-        if (const Doomed doomed = _doomedObjects[i];
-            doomed.Target && doomed.Time <= Time::Now() && (doomed.ByStep || !stepsOnly)) {
+        if (const Doomed doomed = _doomedObjects[i]; doomed.Target && isDue(doomed)) {
             doomed.Target->DestroyNow();
         }
     }

@@ -29,6 +29,9 @@ private:
             _endless = StartRoutine(Note(StepSeconds(1000.0f)));
             StartRoutine(AwaitEndless());
             _doomed = Object::Create("doomed");
+            // Due between two steps, and in a frame that runs ahead of them at some frame rates.
+            _doomedLater = Object::Create("doomed later");
+            _doomedLater->DestroyAfter(0.145f);
         }
         if (StepNumber() == 5) {
             _endless.Stop();
@@ -37,6 +40,10 @@ private:
         if (StepNumber() > 5 && !_doomed && !_goneNoted) {
             _goneNoted = true;
             Seen.push_back(1000 + StepNumber());
+        }
+        if (StepNumber() > 3 && !_doomedLater && !_laterGoneNoted) {
+            _laterGoneNoted = true;
+            Seen.push_back(2000 + StepNumber());
         }
     }
 
@@ -52,7 +59,9 @@ private:
 
     RoutineHandle _endless;
     Ref<Object> _doomed;
+    Ref<Object> _doomedLater;
     bool _goneNoted = false;
+    bool _laterGoneNoted = false;
 };
 
 TEST(StepTime, WaitsStopsAndDestructionKeepTimeWithTheStepsAtAnyFrameRate) {
@@ -66,8 +75,9 @@ TEST(StepTime, WaitsStopsAndDestructionKeepTimeWithTheStepsAtAnyFrameRate) {
     };
     const std::vector<long> atSixty = run(60);
     // Routines run after the components in a step: the step wait and the stopped routine's waiter go on in the same
-    // step, the doomed object is gone by the next, and the timed waits end 5 and 13 steps on.
-    EXPECT_THAT(atSixty, testing::ElementsAre(3, 505, 1006, 8, 16));
+    // step, the doomed object is gone by the next, the timed waits end 5 and 13 steps on, and the object doomed for
+    // later is gone after the first step at or past its time.
+    EXPECT_THAT(atSixty, testing::ElementsAre(3, 505, 1006, 8, 2012, 16));
     EXPECT_EQ(run(20), atSixty);
     EXPECT_EQ(run(30), atSixty);
     EXPECT_EQ(run(7), atSixty);
