@@ -1,4 +1,4 @@
-# scripts/packages.txt lists the Debian packages that bring these.
+# scripts/packages.txt lists the Debian packages that bring these, and scripts/packages-test.txt those of the tests.
 enable_language(C) # Some packages probe with the C compiler.
 find_package(Boost 1.81 CONFIG REQUIRED)
 find_package(CLI11 REQUIRED)

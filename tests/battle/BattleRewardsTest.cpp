@@ -1,4 +1,5 @@
 #include "battle/modes/BattleRewards.h"
+#include "battle/modes/BenchmarkManager.h"
 #include "battle/modes/FrameRateMeter.h"
 #include "data/records/DataHolder.h"
 
@@ -52,6 +53,32 @@ TEST(FrameRateMeter, ForgetsEarlierWindowsButHasARateRightAfterARestart) {
     EXPECT_FLOAT_EQ(meter.Rate(), 8.0f);
     meter.AddFrame(0.02f);
     EXPECT_FLOAT_EQ(meter.Rate(), 50.0f);
+}
+
+TEST(BenchmarkManager, ASteadyRateOnABoundIsNotAboveIt) {
+    struct Case {
+        int FramesASecond;
+        int QualityLevel;
+        bool TriesLower;
+        int Target;
+    };
+    const Case cases[] = {
+        {27, 2, true, 30},  {27, 0, false, 30}, {28, 2, false, 30}, {57, 2, false, 30},
+        {58, 2, false, 30}, {59, 2, false, 60}, {60, 2, false, 60}, {400, 2, false, 60},
+    };
+    for (const Case& test : cases) {
+        // Half a window and then one and a half, so that both a fresh count and the one after a restart are seen.
+        for (const int frames : {FrameRateMeter::WindowFrames / 2, FrameRateMeter::WindowFrames * 3 / 2}) {
+            FrameRateMeter meter;
+            for (int i = 0; i < frames; ++i) {
+                meter.AddFrame(1.0f / static_cast<float>(test.FramesASecond));
+            }
+            EXPECT_EQ(BenchmarkManager::TriesLower(meter, test.QualityLevel), test.TriesLower)
+                << test.FramesASecond << " frames a second, " << frames << " frames";
+            EXPECT_EQ(BenchmarkManager::ChosenTarget(meter), test.Target)
+                << test.FramesASecond << " frames a second, " << frames << " frames";
+        }
+    }
 }
 
 } // namespace

@@ -106,6 +106,33 @@ TEST_F(Missions, ASecondTapOnAWaitingCollectIsIgnored) {
     EXPECT_EQ(JournyElement::CurrentActive->JournyData.get(), &Journey(1)) << "the first locked journey";
 }
 
+TEST_F(Missions, AfterTheMainRewardTheNextJourneyUnfolds) {
+    const auto atTheEnd = [](std::size_t index, bool taken) {
+        return JourneySaveData{Journey(index).Name, static_cast<int>(Journey(index).MissionElements.size()), taken};
+    };
+    const struct {
+        int Level;
+        std::vector<JourneySaveData> Progress;
+        std::size_t Row;
+        const char* Panel;
+    } cases[] = {
+        {9, {atTheEnd(0, false)}, 1, "BattleSegment"},
+        {6, {atTheEnd(0, false), atTheEnd(1, true)}, 2, "LockedSegment"},
+        {17,
+         {atTheEnd(0, true), atTheEnd(1, true), atTheEnd(2, false), atTheEnd(3, true), atTheEnd(4, true)},
+         4,
+         "CompletedSegment"},
+    };
+    for (const auto& [level, progress, row, panel] : cases) {
+        Open(level, progress);
+        ASSERT_EQ(MissionSceneSegments::CurrentActive->GetObject().Name(), "MainRewardSegment") << panel;
+        Screen().MainRewardSegment->Button_Collect();
+        Drain();
+        EXPECT_EQ(JournyElement::CurrentActive->JournyData.get(), &Journey(row)) << panel;
+        EXPECT_EQ(MissionSceneSegments::CurrentActive->GetObject().Name(), panel);
+    }
+}
+
 TEST_F(Missions, AFailedCollectCanBeRepeatedAndOneThatOutlivesTheScreenStillCounts) {
     Open(3, {{Journey(0).Name, 2}});
     Game().Errors().Announce("", false);

@@ -11,6 +11,9 @@ using Engine::Anchor;
 using Engine::Object;
 
 constexpr float ButtonsWidth = 400.0f;
+/// Left of the middle of the top edge: in the top bar's gap between the player and the counters, and in battle
+/// between the pause buttons and the clock, which keeps the corners free for the screens' own controls.
+constexpr Vector2 OpenButtonPlace = {-410.0f, -12.0f};
 
 Engine::Text& BuildLine(Object& object) {
     return Engine::RectOf(object).Add<Engine::Text>("", Engine::TextStyle{.Size = 24.0f, .Tags = false});
@@ -24,18 +27,21 @@ void AskToDeleteAllData() {
 }
 
 /// Each closes the console, so that its effect is seen.
+void Cheat(ThemedButton& button, Object& console, void (*cheat)()) {
+    button.OnClick.Add(console, [&console, cheat] {
+        console.SetActive(false);
+        cheat();
+    });
+}
+
 void BuildCheats(Kit::Parent column, Object& console) {
-    const auto add = [&](const char* name, const char* caption, void (*cheat)(), ButtonStyle style) {
-        Kit::Button(column, name, caption, style).OnClick.Add(console, [&console, cheat] {
-            console.SetActive(false);
-            cheat();
-        });
-    };
-    add("WinBattle", "Win battle", CheatCodes::WinBattle, ButtonStyle::Secondary);
-    add("IncreaseLevel", "Raise level", [] { CheatCodes::IncreaseLevel(1); }, ButtonStyle::Secondary);
-    add("UnlockAllResearch", "All research", CheatCodes::UnlockAllResearch, ButtonStyle::Secondary);
-    add("FillEnergy", "Fill energy", CheatCodes::FillEnergy, ButtonStyle::Secondary);
-    add("DeleteAllData", "Delete all data", AskToDeleteAllData, ButtonStyle::Danger);
+    constexpr ButtonStyle Secondary = ButtonStyle::Secondary;
+    Cheat(Kit::Button(column, "WinBattle", "Win battle", Secondary), console, CheatCodes::WinBattle);
+    Cheat(Kit::Button(column, "IncreaseLevel", "Raise level", Secondary), console,
+          [] { CheatCodes::IncreaseLevel(1); });
+    Cheat(Kit::Button(column, "UnlockAllResearch", "All research", Secondary), console, CheatCodes::UnlockAllResearch);
+    Cheat(Kit::Button(column, "FillEnergy", "Fill energy", Secondary), console, CheatCodes::FillEnergy);
+    Cheat(Kit::Button(column, "DeleteAllData", "Delete all data", ButtonStyle::Danger), console, AskToDeleteAllData);
 }
 
 } // namespace
@@ -46,7 +52,7 @@ DebugScreen& DebugScreen::Build() {
     auto& screen = canvas.Add<DebugScreen>();
 
     ThemedButton& open = Kit::IconButton(canvas, "OpenConsole", "console");
-    open.GetRect().Place(Anchor::BottomLeft, Vector2(Theme::Gap), Vector2(Theme::SmallControl));
+    open.GetRect().Place(Anchor::Top, OpenButtonPlace, Vector2(Theme::SmallControl));
     const Kit::Dialog dialog =
         Kit::Modal(canvas, "Console", "Developer console", {1792, 952}, Theme::Order::Developer + 1);
     Object& console = dialog.Root;

@@ -1,6 +1,5 @@
 #include "battle/modes/BenchmarkManager.h"
 
-#include "battle/modes/FrameRateMeter.h"
 #include "core/audio/AudioContoller.h"
 #include "core/loading/LoadingScreen.h"
 #include "core/localization/Localization.h"
@@ -19,8 +18,8 @@ namespace {
 constexpr float SecondsPerPreset = 5.0f;
 // Frames a second.
 constexpr int MeasuringTarget = 400;
-constexpr float AcceptableRate = 28.0f;
-constexpr float SmoothRate = 58.0f;
+constexpr double AcceptableRate = 28.0;
+constexpr double SmoothRate = 58.0;
 constexpr int SmoothTarget = 60;
 constexpr int ModestTarget = 30;
 
@@ -80,15 +79,22 @@ Engine::Routine BenchmarkManager::Coroutine_BenchmarkCoroutine(int qualityLevel)
         co_await Engine::NextFrame();
     }
 
-    if (meter.Rate() < AcceptableRate && qualityLevel > 0) {
+    if (TriesLower(meter, qualityLevel)) {
         StartRoutine(Coroutine_BenchmarkCoroutine(qualityLevel - 1));
     } else {
-        Finish(qualityLevel, meter.Rate());
+        Finish(qualityLevel, ChosenTarget(meter));
     }
 }
 
-void BenchmarkManager::Finish(int qualityLevel, float rate) {
-    const int target = rate > SmoothRate ? SmoothTarget : ModestTarget;
+bool BenchmarkManager::TriesLower(const FrameRateMeter& meter, int qualityLevel) {
+    return meter.Below(AcceptableRate) && qualityLevel > 0;
+}
+
+int BenchmarkManager::ChosenTarget(const FrameRateMeter& meter) {
+    return meter.Above(SmoothRate) ? SmoothTarget : ModestTarget;
+}
+
+void BenchmarkManager::Finish(int qualityLevel, int target) {
     QualityManager::Instance->SaveQualitySetting(qualityLevel, target);
     FirebaseManager::Instance->LogQuality(fmt::format("{}:{}", PresetName(qualityLevel), target));
     ShowMeasuring(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/flow/BattleSceneManager.h"
+#include "battle/modes/FrameRateMeter.h"
 #include "data/records/FleetConfigurationData.h"
 #include "data/records/PlayerShipData.h"
 
@@ -16,11 +17,17 @@ public:
 
     void Check_GameOver() override {}
 
+    /// Whether a preset measured so is given up for the one below it: below 28 frames a second, unless it is the
+    /// lowest.
+    static bool TriesLower(const FrameRateMeter& meter, int qualityLevel);
+    /// The frame rate stored with the preset kept: 60 above 58 frames a second, else 30.
+    static int ChosenTarget(const FrameRateMeter& meter);
+
 private:
     void OnStart() override;
     Engine::Routine Coroutine_InitializationCheck();
     Engine::Routine Coroutine_BenchmarkCoroutine(int qualityLevel);
-    static void Finish(int qualityLevel, float rate);
+    static void Finish(int qualityLevel, int target);
 
     PlayerShipDataHolder _BenchmarkShip;
     std::vector<FleetConfigurationDataHolder> _Fleets;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <future>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -53,8 +54,19 @@ void ParallelFor(std::size_t count, std::size_t grain, const std::function<void(
         body(0, count);
         return;
     }
+#ifdef QUORVEX_THREAD_SANITIZE
+    // The race checker cannot see how oneTBB, which is not built for it, hands work from thread to thread. Here the
+    // slices run at once on threads of their own, whose start and end it sees, so that what it checks is the body.
+    const std::size_t most = std::max<std::size_t>(count / std::max<std::size_t>(grain, 1), 1);
+    const std::size_t threads = std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 2U), most);
+    std::vector<std::jthread> slices;
+    for (std::size_t slice = 0; slice < threads; ++slice) {
+        slices.emplace_back(body, count * slice / threads, count * (slice + 1) / threads);
+    }
+#else
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, std::max<std::size_t>(grain, 1)),
                       [&](const tbb::blocked_range<std::size_t>& slice) { body(slice.begin(), slice.end()); });
+#endif
 }
 
 } // namespace Engine

@@ -31,15 +31,9 @@ Engine::Animator& BuildGate(Engine::Object& gate, const ParticleEffect& swirl, c
 } // namespace
 
 void HyperspaceDriveComponent::Fields(Base::JsonFields& fields) {
-    FTLDriveComponent::Fields(fields);
-    JSON_MEMBERS(fields, _Speed, _DelayTime, _DelayToExit, _SpeedCurve, _ScaleCurve, _ExitScaleCurve,
-                 _HyperspaceGateEffect, _GateSound, _EffectScaleFactor, _EffectDistanceFactor);
-    RequirePositive(fields, "_Speed", _Speed);
-    RequirePositiveCurve(fields, "_SpeedCurve", _SpeedCurve);
-}
-
-FTLDriveComponent::Point HyperspaceDriveComponent::GetExitPoint() const {
-    return {_ownerShip->ShipAgent->Destination, ShipTransform().Forward()};
+    FlightDriveComponent::Fields(fields);
+    JSON_MEMBERS(fields, _ScaleCurve, _ExitScaleCurve, _HyperspaceGateEffect, _GateSound, _EffectScaleFactor,
+                 _EffectDistanceFactor);
 }
 
 Engine::Routine HyperspaceDriveComponent::Coroutine_Jump() {

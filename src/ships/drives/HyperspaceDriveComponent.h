@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
-#include "ships/drives/FTLDriveComponent.h"
+#include "ships/drives/FlightDriveComponent.h"
 #include "ships/effects/ParticleEffect.h"
 
 namespace Quorvex {
 
-/// The ship shrinks into a gate that opens ahead of it, and grows out of a second one near where it was heading.
-class HyperspaceDriveComponent : public FTLDriveComponent {
+/// The ship shrinks into a gate that opens ahead of it, and grows out of a second one near where it was heading. Each
+/// gate takes `_DelayTime` to open, and `_DelayToExit` passes between the two.
+class HyperspaceDriveComponent : public FlightDriveComponent {
 public:
     void Fields(Base::JsonFields& fields) override;
-    Point GetExitPoint() const override;
     Engine::Routine Coroutine_UseTest() override;
 
 private:
@@ -26,11 +26,6 @@ private:
     void OpenGate(Vector3 position, Vector3 facing);
     void CloseGate();
 
-    float _Speed = 0;
-    /// Seconds for each gate to open, and seconds between the two.
-    float _DelayTime = 0;
-    float _DelayToExit = 0;
-    Engine::Curve _SpeedCurve;
     Engine::Curve _ScaleCurve;
     Engine::Curve _ExitScaleCurve;
     /// Made for a gate one unit across.

@@ -6,16 +6,10 @@
 namespace Quorvex {
 
 void WarpDriveComponent::Fields(Base::JsonFields& fields) {
-    FTLDriveComponent::Fields(fields);
-    JSON_MEMBERS(fields, _Speed, _DelayTime, _DelayToExit, _SpeedCurve, _SpeedCurveExit, _DistanceFactor,
-                 _ExitDistanceFactor, _FlashEffect, _FlashEffectExit, _WarpSFX);
-    RequirePositive(fields, "_Speed", _Speed);
-    RequirePositiveCurve(fields, "_SpeedCurve", _SpeedCurve);
+    FlightDriveComponent::Fields(fields);
+    JSON_MEMBERS(fields, _SpeedCurveExit, _DistanceFactor, _ExitDistanceFactor, _FlashEffect, _FlashEffectExit,
+                 _WarpSFX);
     RequirePositiveCurve(fields, "_SpeedCurveExit", _SpeedCurveExit);
-}
-
-FTLDriveComponent::Point WarpDriveComponent::GetExitPoint() const {
-    return {_ownerShip->ShipAgent->Destination, ShipTransform().Forward()};
 }
 
 Engine::Routine WarpDriveComponent::Coroutine_Jump() {

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
-#include "ships/drives/FTLDriveComponent.h"
+#include "ships/drives/FlightDriveComponent.h"
 #include "ships/effects/ParticleEffect.h"
 
 namespace Quorvex {
 
-/// The ship darts ahead, vanishes in a flash, and comes out of another just short of where it was heading.
-class WarpDriveComponent : public FTLDriveComponent {
+/// The ship darts ahead, vanishes in a flash, and comes out of another just short of where it was heading. It sets off
+/// `_DelayTime` after the jump begins, and is away for `_DelayToExit`.
+class WarpDriveComponent : public FlightDriveComponent {
 public:
     void Fields(Base::JsonFields& fields) override;
-    Point GetExitPoint() const override;
     Engine::Routine Coroutine_UseTest() override;
 
 private:
@@ -21,11 +21,6 @@ private:
     /// From the second flash to the end of the jump.
     Vector3 ExitRun(const Engine::Transform& body) const;
 
-    float _Speed = 0;
-    /// Seconds before the ship sets off, and seconds that it is away.
-    float _DelayTime = 0;
-    float _DelayToExit = 0;
-    Engine::Curve _SpeedCurve;
     Engine::Curve _SpeedCurveExit;
     /// Each flight is this much longer than the ship.
     float _DistanceFactor = 0;

@@ -1,5 +1,7 @@
 #include "battle/results/BattleResultsScreen.h"
 #include "building/ship/picker/ComponentInfo.h"
+#include "core/framework/PopupKind.h"
+#include "core/framework/SingletonRoot.h"
 #include "core/loading/LoadingScreen.h"
 #include "core/localization/Localization.h"
 #include "core/startup/MajorUpdatePanel.h"
@@ -73,6 +75,7 @@ protected:
     }
 
     void Look(const std::string& name) {
+        Note();
         for (const std::string& fault : FindLayoutFaults()) {
             if (_reported.insert(fault).second) {
                 ADD_FAILURE() << name << ": " << fault;
@@ -109,7 +112,36 @@ protected:
         return *PersonalUtility::FindComponentsInScene<T>().at(0);
     }
 
+    /// What the tours of this process have come to: the scenes, and the popups that they showed or only passed by.
+    struct Visits {
+        std::set<std::string> Scenes;
+        std::set<std::string> Shown;
+        std::set<std::string> Passed;
+    };
+    static Visits& Visited() {
+        static Visits visits;
+        return visits;
+    }
+
 private:
+    static void Note() {
+        std::vector<const Engine::Object*> roots;
+        for (const auto& scene : Engine::Scenes::Get().Loaded()) {
+            Visited().Scenes.insert(scene->Name());
+            std::ranges::copy(scene->Roots(), std::back_inserter(roots));
+        }
+        std::ranges::copy(Engine::Scenes::Get().Persistent().Roots(), std::back_inserter(roots));
+        for (const Engine::Object* root : roots) {
+            for (const SingletonRoot* singleton :
+                 PersonalUtility::FindComponentsInHierarchyTopDown<SingletonRoot>(*root)) {
+                if (dynamic_cast<const PopupKind*>(singleton) != nullptr) {
+                    const Engine::Object& popup = singleton->GetObject();
+                    (popup.IsActive() ? Visited().Shown : Visited().Passed).insert(popup.Name());
+                }
+            }
+        }
+    }
+
     Drive::UnlistedTexts _unlisted;
     std::set<std::string> _reported;
 };
@@ -250,6 +282,26 @@ TEST_P(Screens, OfTheChallenges) {
         {"friends-ship", "tap EditShip\n wait-scene ShipEditScene_Challenge\n wait 1"},
         {"loading", "", [] { LoadingScreen::Instance->Show(0.0f, [] {}, false); }},
     });
+}
+
+/// Runs after the tours when they share its process (app.Screens.WholeTour), so that a new scene or popup cannot be
+/// left out of them.
+TEST_P(Screens, LeaveNoSceneOrPopupUnseen) {
+    if (Visited().Scenes.empty()) {
+        GTEST_SKIP() << "it checks the tours that ran before it in this process";
+    }
+    // The first scene gives way to the splash screen in its first frame, and the review popup is never opened: the
+    // platform's own sheet stands in for it.
+    const std::set<std::string> neverShown = {"PreSplashScene", "InAppReviewPopup"};
+    Visited().Scenes.merge(std::set(neverShown));
+    Visited().Shown.merge(std::set(neverShown));
+
+    std::vector<std::string> unseen;
+    std::ranges::set_difference(Engine::Scenes::Get().RegisteredNames(), Visited().Scenes, std::back_inserter(unseen));
+    EXPECT_THAT(unseen, testing::IsEmpty()) << "scenes that no stop shows";
+    unseen.clear();
+    std::ranges::set_difference(Visited().Passed, Visited().Shown, std::back_inserter(unseen));
+    EXPECT_THAT(unseen, testing::IsEmpty()) << "popups that no stop shows";
 }
 
 using LayoutCheck = GameTest;

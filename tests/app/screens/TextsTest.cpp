@@ -32,7 +32,7 @@ TEST_F(AllTexts, ThatTheCodeSpellsOutAreListed) {
                                       R"-(|Kit::(?:Button|Input|Modal)\({0}{0})\s*"((?:[^"\\]|\\.)*)"\s*[,)])-",
                                       argument));
     int keys = 0;
-    for (const char* folder : {"core", "data", "online", "battle", "building", "progression"}) {
+    for (const char* folder : {"core", "data", "online", "battle", "building", "progression", "app"}) {
         for (const fs::directory_entry& file :
              fs::recursive_directory_iterator(Content.parent_path() / "src" / folder)) {
             const std::string code = file.path().extension() == ".cpp" ? *Base::Files::Read(file.path()) : "";
