@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Random.h"
 #include "engine/scene/World.h"
+#include "tools/bench/Allocations.h"
 #include "tools/drive/Arena.h"
 #include "tools/drive/DrivenGame.h"
 
@@ -51,10 +52,13 @@ void BattleStep(benchmark::State& state) {
         }
     }
 
+    const std::uint64_t allocationsBefore = Allocations::Count();
     for ([[maybe_unused]] auto frame : state) {
         Engine::World::Current().Step(Frame);
     }
     state.counters["afloat"] = static_cast<double>(Ship::All().size());
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(Allocations::Count() - allocationsBefore),
+                                                       benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BattleStep)->Arg(20)->Arg(80)->Arg(400)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 

@@ -17,15 +17,19 @@ struct Effect::System {
                 Advancing[i]->Advance(Time::Delta());
             }
             // Taken off only now, so that the pass above meets each of them once.
-            for (Effect* effect : std::exchange(Resting, {})) {
+            Leaving.swap(Resting);
+            for (Effect* effect : Leaving) {
                 effect->LeaveAdvancing();
             }
+            Leaving.clear();
         });
     }
 
     std::vector<Effect*> Advancing;
     /// Those that have said in this pass that they need not advance for now.
     std::vector<Effect*> Resting;
+    /// Those of the last pass, while they are taken off; kept to save its memory.
+    std::vector<Effect*> Leaving;
 };
 
 PerRun<Effect::System> Effect::_system;

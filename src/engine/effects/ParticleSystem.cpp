@@ -78,6 +78,10 @@ ParticleSystem::ParticleSystem(const ParticleRecipe& recipe, bool playOnEnable)
     : ParticleSystem(std::make_shared<const ParticleRecipe>(recipe), playOnEnable) {}
 
 void ParticleSystem::Play() {
+    // Room for the first births at once, rather than growing by steps in the frames that make them.
+    if (_births.capacity() == 0) {
+        _births.reserve(std::max<std::size_t>(FirstRoom, 4 * _recipe->Layers.size()));
+    }
     _playing = true;
     _hasPlayed = true;
     _played = NotBegun;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/effects/Effect.h"
+#include "engine/routines/BlockPool.h"
 
 namespace Engine {
 
@@ -66,10 +67,11 @@ private:
     std::shared_ptr<const ParticleRecipe> _recipe;
     /// In the order of time. Those before `_firstBirth` are over and wait to be dropped in one go, so that a frame
     /// looks at the oldest and the newest only.
-    std::vector<Birth> _births;
+    std::vector<Birth, BlockAllocator<Birth>> _births;
     std::size_t _firstBirth = 0;
     /// When this many are held, all are looked at.
     static constexpr std::size_t ShortestSweep = 64;
+    static constexpr std::size_t FirstRoom = 16;
     std::size_t _sweepAt = ShortestSweep;
     double _now = 0;
     /// Since `Play`; negative until the first frame after it.

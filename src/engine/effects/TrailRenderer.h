@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/effects/Effect.h"
+#include "engine/routines/BlockPool.h"
 
 namespace Engine {
 
@@ -30,7 +31,7 @@ private:
     };
 
     /// The oldest first. The last one moves with the object until it is far enough from the one before.
-    std::vector<Point> _points;
+    std::vector<Point, BlockAllocator<Point>> _points;
     /// Where it stood a frame ago, if it was emitting then.
     std::optional<Vector3> _lastPosition;
     /// Seconds since it was last empty.

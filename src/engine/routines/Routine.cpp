@@ -68,7 +68,7 @@ void LogException() noexcept {
 }
 
 void TaskFiber::Begin(std::coroutine_handle<> root) {
-    Owner = std::make_shared<Fiber>();
+    Owner = Fiber::Make();
     Owner->Root = root;
     Owner->Leaf = root;
     Scheduler::Get().Keep(Owner);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routines/BlockPool.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <memory>
@@ -17,12 +19,15 @@ struct Signal {
     /// Resumes the waiters within this call.
     void Complete();
 
-    std::vector<std::shared_ptr<Fiber>> Waiters;
+    std::vector<std::shared_ptr<Fiber>, BlockAllocator<std::shared_ptr<Fiber>>> Waiters;
     bool Done = false;
 };
 
 /// One running routine or task, with the routines nested in it.
 struct Fiber : Signal, std::enable_shared_from_this<Fiber> {
+    /// A new fiber, whose memory comes from `BlockPool`.
+    static std::shared_ptr<Fiber> Make() { return std::allocate_shared<Fiber>(BlockAllocator<Fiber>()); }
+
     void Resume();
     /// Destroys its frames, at once or, while it is running, at its next wait.
     void Stop();
@@ -30,8 +35,12 @@ struct Fiber : Signal, std::enable_shared_from_this<Fiber> {
     std::coroutine_handle<> Root;
     /// The innermost coroutine, which is the one that waits.
     std::coroutine_handle<> Leaf;
+    /// Its place among those that `Scheduler` keeps alive.
+    std::size_t KeptAt = NotKept;
     bool Running = false;
     bool Stopped = false;
+
+    static constexpr std::size_t NotKept = ~std::size_t{0};
 };
 
 enum class WaitKind : std::uint8_t { Frames, Seconds, RealSeconds, PhysicsStep, StepSeconds, EndOfFrame };
@@ -114,6 +123,8 @@ public:
         ReturnToCaller final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() noexcept;
+        static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Give(frame, size); }
 
         Detail::Fiber* Owner = nullptr;
         std::coroutine_handle<> Caller;

@@ -18,6 +18,27 @@ Scheduler& Scheduler::Get() {
     return *scheduler;
 }
 
+void Scheduler::Keep(std::shared_ptr<Detail::Fiber> fiber) {
+    if (fiber->KeptAt == Detail::Fiber::NotKept) {
+        fiber->KeptAt = _fibers.size();
+        _fibers.push_back(std::move(fiber));
+    }
+}
+
+void Scheduler::Forget(const std::shared_ptr<Detail::Fiber>& fiber) {
+    const std::size_t place = std::exchange(fiber->KeptAt, Detail::Fiber::NotKept);
+    // One kept by the scheduler of an earlier run is not in this one's list.
+    if (place >= _fibers.size() || _fibers[place] != fiber) {
+        return;
+    }
+    // The caller holds the fiber, so dropping it here ends nothing.
+    if (place + 1 != _fibers.size()) {
+        _fibers[place] = std::move(_fibers.back());
+        _fibers[place]->KeptAt = place;
+    }
+    _fibers.pop_back();
+}
+
 void Scheduler::Add(Detail::Fiber& fiber, Detail::WaitKind kind, float amount) {
     const Time::State& now = Time::_state;
     auto waiter = fiber.shared_from_this();
@@ -69,8 +90,9 @@ void Scheduler::Run(std::vector<Entry>& queue) {
 
 void Scheduler::StopAll() {
     while (!_fibers.empty()) {
-        const auto fiber = _fibers.extract(_fibers.begin());
-        fiber.value()->Stop();
+        const auto fiber = _fibers.back();
+        Forget(fiber);
+        fiber->Stop();
     }
 }
 

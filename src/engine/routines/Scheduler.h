@@ -2,7 +2,7 @@
 
 #include "engine/routines/Routine.h"
 
-#include <unordered_set>
+#include <vector>
 
 namespace Engine {
 
@@ -13,8 +13,8 @@ public:
 
     void Add(Detail::Fiber& fiber, Detail::WaitKind kind, float amount);
     /// Keeps a fiber alive, whatever it waits for, until it is forgotten.
-    void Keep(std::shared_ptr<Detail::Fiber> fiber) { _fibers.insert(std::move(fiber)); }
-    void Forget(const std::shared_ptr<Detail::Fiber>& fiber) { _fibers.erase(fiber); }
+    void Keep(std::shared_ptr<Detail::Fiber> fiber);
+    void Forget(const std::shared_ptr<Detail::Fiber>& fiber);
 
     void RunFrame() { Run(_frame); }
     void RunPhysicsStep() { Run(_physicsStep); }
@@ -34,7 +34,8 @@ private:
 
     void Run(std::vector<Entry>& queue);
 
-    std::unordered_set<std::shared_ptr<Detail::Fiber>> _fibers;
+    /// In no order; each knows its place.
+    std::vector<std::shared_ptr<Detail::Fiber>> _fibers;
     std::vector<Entry> _frame;
     std::vector<Entry> _physicsStep;
     std::vector<Entry> _endOfFrame;

@@ -19,7 +19,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return handle;
     }
 
-    const auto fiber = std::make_shared<Detail::Fiber>();
+    const auto fiber = Detail::Fiber::Make();
     routine._handle.promise().Owner = fiber.get();
     fiber->Root = fiber->Leaf = std::exchange(routine._handle, nullptr);
     Scheduler::Get().Keep(fiber);

@@ -68,7 +68,7 @@ private:
 
     Object* _object = nullptr;
     Component* (*_clone)(const Component&) = nullptr;
-    std::vector<RoutineHandle> _routines;
+    std::vector<RoutineHandle, BlockAllocator<RoutineHandle>> _routines;
     std::array<int, TickCount> _tickIndex{Unlisted, Unlisted, Unlisted};
     bool _enabled = true;
     bool _live = false;

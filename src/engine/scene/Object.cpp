@@ -4,6 +4,7 @@
 #include "engine/scene/CopyScope.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Scratch.h"
 
 #include <limits>
 
@@ -238,7 +239,9 @@ void Object::SetAsLastSibling() {
 }
 
 void Object::NotifyMoved() {
-    for (Component* component : GetAllInChildren<Component>()) {
+    Scratch<Component*> components;
+    Collect(*components);
+    for (Component* component : *components) {
         if (component->_live) {
             Lifecycle::Call(*component, &Component::OnParentChanged);
         }
@@ -280,7 +283,9 @@ void Object::DestroyNow() {
     // The whole tree is disabled before any of it hears `OnDestroy`, and handles hold until all of it has.
     MarkDying();
     RefreshActive();
-    for (Component* component : GetAllInChildren<Component>()) {
+    Scratch<Component*> components;
+    Collect(*components);
+    for (Component* component : *components) {
         Lifecycle::Get().End(*component);
     }
     RetireTree();

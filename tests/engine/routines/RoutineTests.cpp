@@ -1,3 +1,4 @@
+#include "engine/routines/BlockPool.h"
 #include "engine/routines/Jobs.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -91,6 +92,27 @@ TEST_F(RoutineTest, ARoutineThatEndsItselfRunsOnToItsNextWaitAndIsFreed) {
         EXPECT_THAT(std::exchange(frames, {}), ElementsAre(0));
         EXPECT_EQ(held.use_count(), 1);
     }
+}
+
+TEST_F(RoutineTest, RoutinesStoppedInAnyOrderLeaveTheOthersRunningAndGiveBackTheirMemory) {
+    const std::size_t lent = BlockPool::Lent();
+    {
+        auto& own = Object::Create("own").Add<Component>();
+        std::vector<RoutineHandle> started;
+        for (int i = 0; i < 5; ++i) {
+            started.push_back(own.StartRoutine(After(i == 1 || i == 3 ? Frames(2) : Frames(3))));
+        }
+        EXPECT_GT(BlockPool::Lent(), lent);
+        for (const int stopped : {0, 4, 2}) {
+            started[static_cast<std::size_t>(stopped)].Stop();
+        }
+        Step(3);
+        EXPECT_THAT(frames, ElementsAre(2, 2));
+        EXPECT_FALSE(started[1].IsRunning());
+        own.GetObject().DestroyNow();
+        Step();
+    }
+    EXPECT_EQ(BlockPool::Lent(), lent);
 }
 
 TEST_F(RoutineTest, DisablingTheHostKeepsItsRoutines) {
