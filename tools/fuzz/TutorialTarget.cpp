@@ -1,23 +1,20 @@
-#include "core/loading/SceneNames.h"
-#include "data/EncryptionManager.h"
 #include "engine/scene/PerRun.h"
-#include "engine/scene/Scenes.h"
 #include "online/backend/LocalSave.h"
 #include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "progression/tutorial/TutorialTaskManager.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/Veteran.h"
+#include "tools/fuzz/EncryptedFileTarget.h"
 #include "tools/fuzz/Mutator.h"
-#include "tools/fuzz/Target.h"
 
 namespace Quorvex::Fuzz {
 namespace {
 
 /// The tutorial's saved states, as a start reads them. An input is the encrypted file.
-class TutorialTarget final : public Target {
+class TutorialTarget final : public EncryptedFileTarget {
 public:
-    TutorialTarget(Drive::DrivenGame& game, Mutator& mutator) : _game(game) {
+    TutorialTarget(Drive::DrivenGame& game, Mutator& mutator) : EncryptedFileTarget(game) {
         Drive::BecomeVeteran(game);
         TutorialTaskManager& tutorial = *TutorialTaskManager::Instance;
         tutorial.CompleteTasks_Internal({"StartBattle", "TutorialBuyShip", "AttackButton"});
@@ -26,12 +23,6 @@ public:
             mutator.Learn(task.ID);
         }
         game.Errors().AllowAllButExceptions();
-    }
-
-    std::string Draw(Mutator& mutator) override {
-        constexpr int DamagedFile = 20;
-        const std::string file = EncryptionManager::Encrypt(mutator.MutateJson(_sound), PassPhrase());
-        return mutator.OneIn(DamagedFile) ? mutator.MutateBytes(file) : file;
     }
 
     bool Read(const std::string& input) override {
@@ -45,19 +36,9 @@ public:
         return json.has_value();
     }
 
-    /// The home screen, with the hints that the states call for.
-    void Play() override {
-        constexpr float SecondsInScene = 0.5f;
-        Engine::Scenes::Get().Load(SceneNames::Fleet);
-        _game.Wait(SecondsInScene);
-    }
-
 private:
     static const Platform::DataFolder& Folder() { return Engine::Service<Platform::DataFolder>(); }
-    static const std::string& PassPhrase() { return Engine::Service<Platform::Settings>().SavePassPhrase; }
-
-    Drive::DrivenGame& _game;
-    std::string _sound;
+    const std::string& PassPhrase() const override { return Engine::Service<Platform::Settings>().SavePassPhrase; }
 };
 
 } // namespace
