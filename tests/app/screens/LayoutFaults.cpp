@@ -20,8 +20,6 @@ namespace {
 
 /// The kit's smallest text, in canvas units: 16 pixels at 1280 x 720.
 constexpr float TextSize = 24.0f;
-/// How far a long text in some language may shrink to fit: a little over 13 pixels at 1280 x 720.
-constexpr float SmallestReadable = 20.0f;
 /// Two things that meet by less than this, in pixels, only touch.
 constexpr float Touching = 3.0f;
 /// How near, in units of the interface, a text may come to a part that is drawn over it.
@@ -108,7 +106,7 @@ std::string FaultOf(const Engine::Text& text) {
     if (text.Style().Size < TextSize - 0.05f) {
         return fmt::format("is set below the text size, at {:.1f}", text.Style().Size);
     }
-    if (text.ShownFontSize() < SmallestReadable - 0.05f) {
+    if (text.ShownFontSize() < TextSize - 0.05f) {
         return fmt::format("has shrunk to {:.1f}", text.ShownFontSize());
     }
     const Engine::Rect lines = text.ShownRect();

@@ -318,7 +318,11 @@ TEST_F(LayoutCheck, NamesEachKindOfFault) {
     };
     addText("Fits", 200.0f, 100.0f, 100.0f);
     addText("Far too long", 20.0f, 400.0f, 100.0f);
-    addText("Far too long", 100.0f, 600.0f, 100.0f);
+    // A screen that lets a text shrink further than the kit does.
+    Engine::Text& shrinking = addText("Far too long", 100.0f, 600.0f, 100.0f);
+    Engine::TextStyle style = shrinking.Style();
+    style.MinSize = 16.0f;
+    shrinking.SetStyle(style);
     addText("\u0E01", 200.0f, 800.0f, 100.0f);
     addText("Tiny", 200.0f, 1100.0f, 100.0f).SetFontSize(20.0f);
     addText("Under", 200.0f, 100.0f, 300.0f);
