@@ -267,7 +267,7 @@ void FindShipsUnderCards(std::vector<std::string>& faults) {
     }
 }
 
-/// A hint's bubble that hides what it points at, or the screen's main button.
+/// A hint's bubble that hides what it points at, another place that a hint marks, or the screen's main button.
 void FindHidingHints(std::vector<std::string>& faults) {
     for (const TutorialCallout* callout : FindLive<TutorialCallout>()) {
         if (!callout->Shown().IsActive()) {
@@ -276,6 +276,13 @@ void FindHidingHints(std::vector<std::string>& faults) {
         const Engine::Rect bubble = callout->Bubble().ScreenRect();
         if (OverlapArea(bubble, Engine::RectOf(callout->Frame()).ScreenRect()) > 0.0f) {
             faults.push_back(callout->GetObject().Path() + " hides what it points at");
+        }
+        // Such as the slot that a part is to be dragged onto.
+        for (const TutorialHighlight* marked : FindLive<TutorialHighlight>()) {
+            if (marked != &callout->Frame() && marked->IsShowing() &&
+                OverlapArea(bubble, Engine::RectOf(*marked).ScreenRect()) > 0.0f) {
+                faults.push_back(fmt::format("{} hides {}", callout->GetObject().Path(), marked->GetObject().Path()));
+            }
         }
         for (const ThemedButton* button : FindLive<ThemedButton>()) {
             if (button->Style() == ButtonStyle::Primary && !button->GetObject().IsUnder(callout->GetObject()) &&
