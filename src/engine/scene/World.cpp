@@ -106,6 +106,7 @@ void World::RunPhysicsSteps() {
     while (time.PhysicsNow + Time::PhysicsDelta <= time.Now) {
         time.PhysicsNow += Time::PhysicsDelta;
         StepSmoothing::BeginStep();
+        RunSystems(Phase::StepStart);
         Lifecycle::Get().RunPhysicsStep();
         RunSystems(Phase::Physics);
         Scheduler::Get().RunPhysicsStep();
