@@ -6,9 +6,9 @@
 
 namespace Engine {
 
-/// Holds what the player asked for until the next physics step, and does it first thing there: with the step's time,
-/// and with everything where the steps left it rather than where the last frame showed it. So a tap does the same at
-/// any frame rate, and a frame without a step passes it on to the next one. While the game is paused it waits.
+/// Holds what the player asked for until the next physics step, and does it just before that step: at the time of the
+/// last step, and with everything where the steps left it rather than where the last frame showed it. So a tap does the
+/// same at any frame rate, and a frame without a step passes it on to the next one. While the game is paused it waits.
 ///
 ///     void Ship::Button_Fire() {
 ///         AtNextStep(this, [this] { Fire(); });

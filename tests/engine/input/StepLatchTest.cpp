@@ -31,7 +31,7 @@ struct Seen {
     float Place = -1;
 };
 
-TEST(StepLatch, WorkWaitsForTheNextStepAndSeesItsTimeAndWhereTheStepsLeftThings) {
+TEST(StepLatch, WorkWaitsForTheNextStepAndSeesWhereTheStepsLeftThings) {
     for (const int framesPerSecond : {60, 20, 7}) {
         SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
         const float frame = 1.0f / static_cast<float>(framesPerSecond);
@@ -49,18 +49,20 @@ TEST(StepLatch, WorkWaitsForTheNextStepAndSeesItsTimeAndWhereTheStepsLeftThings)
             world.Step(frame);
         }
 
-        // The shown place lies part of the way through the last step; the work finds it where the steps left it.
+        // The shown place lies part of the way through the last step; the work finds it where that step left it, and
+        // at its time, in the frame that takes the next step.
         Seen tapped;
         const long before = StepNumber();
         latch(tapped);
         EXPECT_EQ(tapped.Step, -1) << "nothing is done at frame time";
         while (StepNumber() == before) {
+            EXPECT_EQ(tapped.Step, -1) << "nor in a frame without a step";
             world.Step(frame);
         }
-        EXPECT_EQ(tapped.Step, before + 1);
+        EXPECT_EQ(tapped.Step, before);
         EXPECT_TRUE(tapped.InStep);
-        EXPECT_EQ(tapped.Now, static_cast<float>(before + 1) * Time::PhysicsDelta);
-        EXPECT_EQ(tapped.Place, static_cast<float>(before)) << "before the step has moved it";
+        EXPECT_EQ(tapped.Now, static_cast<float>(before) * Time::PhysicsDelta);
+        EXPECT_EQ(tapped.Place, static_cast<float>(before));
 
         // A paused game keeps it until it goes on.
         Time::SetScale(0);
@@ -76,7 +78,7 @@ TEST(StepLatch, WorkWaitsForTheNextStepAndSeesItsTimeAndWhereTheStepsLeftThings)
         while (StepNumber() == resumedFrom) {
             world.Step(frame);
         }
-        EXPECT_EQ(paused.Step, resumedFrom + 1);
+        EXPECT_EQ(paused.Step, resumedFrom);
 
         // Work whose owner is gone is dropped.
         Seen dropped;
