@@ -3,6 +3,7 @@
 #include "building/fleet/preview/FleetPickUI.h"
 #include "core/loading/LoadingScreen.h"
 #include "core/loading/SceneLoader.h"
+#include "core/localization/Localization.h"
 #include "data/GameDataManager.h"
 #include "data/PrefsManager.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "protocol/SocialRequests.h"
 #include "tests/support/HomeTest.h"
 
+#include <regex>
 #include <set>
 
 namespace Quorvex {
@@ -17,9 +19,9 @@ namespace {
 
 class ArenaScreen : public HomeTest {
 protected:
-    void Open() {
+    void Open(std::string_view countdown = "Update In") {
         Engine::Scenes::Get().LoadNow(SceneNames::Arena);
-        Game().WaitUntil([] { return TextOf("UpdateTimer").starts_with("Update In"); }, "the countdown");
+        Game().WaitUntil([countdown] { return TextOf("UpdateTimer").starts_with(countdown); }, "the countdown");
     }
 
     /// The opponent's id, or the failure.
@@ -114,6 +116,26 @@ TEST_F(ArenaScreen, AnAbsentOwnEntryAndResetDateStayBlank) {
     EXPECT_EQ(TextOf("UpdateTimer"), "Update In 00:00:30");
     EXPECT_EQ(All<LeaderboardItem>().at(0)->Entry, nullptr);
     EXPECT_FALSE(TextOf("ResetDate").starts_with("LEADERBOARD"));
+}
+
+TEST_F(ArenaScreen, TheCountdownAndTheResetDateFollowEachLanguagesOrder) {
+    const struct {
+        const char* Language;
+        const char* Countdown;
+        const char* ResetDate;
+    } cases[] = {
+        {"EN", R"(Update In \d\d:\d\d:\d\d)", R"(LEADERBOARD RESETS AT \d\d\.\d\d\.\d{4})"},
+        {"DE", R"(Auffüllung in \d\d:\d\d:\d\d)", R"(RANGLISTE ENDET AM \d\d\.\d\d\.\d{4})"},
+        {"JP", R"(更新まであと\d\d:\d\d:\d\d)", R"(ランキングは\d\d\.\d\d\.\d{4}にリセット)"},
+    };
+    for (const auto& [language, countdown, resetDate] : cases) {
+        Localization::SetLanguage(language);
+        Open(Localization::Format("Update In {0}", ""));
+        Game().WaitUntil([] { return !TextOf("ResetDate").empty(); }, "the reset date");
+        EXPECT_TRUE(std::regex_match(TextOf("UpdateTimer"), std::regex(countdown))) << TextOf("UpdateTimer");
+        EXPECT_TRUE(std::regex_match(TextOf("ResetDate"), std::regex(resetDate))) << TextOf("ResetDate");
+    }
+    Localization::SetLanguage("EN");
 }
 
 TEST_F(ArenaScreen, ARowShowsMedalNameAndTheChosenFlagBeforeTheLocations) {
