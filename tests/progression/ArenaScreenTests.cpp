@@ -213,11 +213,20 @@ TEST_F(ArenaScreen, ThePresentationDrawsTheShipsAsLargeAsThePlatesAllowAtEverySh
 TEST_F(ArenaScreen, ASkipWithoutCrystalsKeepsTheOpponentAndSaysWhy) {
     Player().SetCrystals(0);
     Save();
-    Open();
-    Play("tap ArenaBattleButton\n wait-scene OpponentFleetPresentationScene");
-    const auto opponent = Data().EnemyData;
-    Play("tap SkipButton\n wait-text \"Or your opponent is invalid, please try again!\"\n tap InfoBox/Ok");
-    EXPECT_EQ(Data().EnemyData, opponent);
+    const std::pair<const char*, const char*> reasons[] = {
+        {"EN", "You don't have enough currency! Or your opponent is invalid, please try again!"},
+        {"JP", "通貨が不足しています！\u3000または対戦相手が無効です。もう一度お試しください！"}};
+    for (const auto& [language, reason] : reasons) {
+        Localization::SetLanguage(language);
+        Open(Localization::Format("Update In {0}", ""));
+        Play("tap ArenaBattleButton\n wait-scene OpponentFleetPresentationScene");
+        const auto opponent = Data().EnemyData;
+        Play("tap SkipButton\n wait-for InfoBox/Ok");
+        EXPECT_EQ(TextOf("InfoBox/Message"), reason);
+        Play("tap InfoBox/Ok");
+        EXPECT_EQ(Data().EnemyData, opponent);
+    }
+    Localization::SetLanguage("EN");
 }
 
 TEST_F(ArenaScreen, TheHomeScreenAnnouncesAnEarnedBattleOnce) {
