@@ -13,7 +13,7 @@ using Engine::Vector2;
 void GameShipInfoUI::Build() {
     constexpr float Left = 84.0f;
     constexpr float Width = Size.x - Left - 16.0f;
-    constexpr float AmmoWidth = 96.0f;
+    constexpr float AmmoWidth = 108.0f;
     constexpr float AmmoIconSize = 22.0f;
 
     Object& object = GetObject();
