@@ -5,7 +5,9 @@
 namespace Quorvex {
 
 void BalisticCannonComponent::OnStart() {
-    _pool.Load(*this, {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount}, _initialized);
+    _pool.Load(*this,
+               {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount, .DamageKinds = _DamageDatas.size()},
+               _initialized);
 }
 
 void RailgunComponent::Fields(Base::JsonFields& fields) {
