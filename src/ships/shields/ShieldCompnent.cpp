@@ -88,9 +88,8 @@ void ShieldCompnent::DestroyShield() {
 }
 
 void ShieldCompnent::ShowHit(const ParticleEffect& effect, Vector3 hitPoint, Vector3 facing) {
-    ShieldHit::Show(GetObject(), _HitFlare, hitPoint);
-    Engine::ParticleSystem& particles = effect.AddTo(GetObject());
-    particles.DestroyWhenDone = true;
+    ShieldHit::Show(_hits, GetObject(), _HitFlare, hitPoint);
+    Engine::ParticleSystem& particles = _hitEffects.Play(effect, &GetObject());
     particles.Tint = _Look.Tint;
     particles.GetTransform().SetPositionAndRotation(hitPoint, Engine::LookRotation(facing));
 }

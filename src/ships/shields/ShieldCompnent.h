@@ -3,6 +3,7 @@
 #include "engine/render/Looks.h"
 #include "ships/Ship.h"
 #include "ships/components/ShipComponent.h"
+#include "ships/effects/ParticleEffectPool.h"
 
 namespace Engine {
 class MeshRenderer;
@@ -10,6 +11,7 @@ class MeshRenderer;
 
 namespace Quorvex {
 
+class ShieldHit;
 struct ParticleEffect;
 
 /// Adds to the pool that stops energy damage. A ship's best shield is also the shell around it, which shows hits and
@@ -56,6 +58,8 @@ private:
     Engine::Ref<AudioEffect> _hitAudio;
     Engine::Ref<AudioEffect> _collapseAudio;
     bool _instantiateShieldHit = true;
+    std::vector<Engine::Ref<ShieldHit>> _hits;
+    ParticleEffectPool _hitEffects;
 };
 
 } // namespace Quorvex

@@ -14,6 +14,8 @@ private:
     void DestroyShieldEffect() override;
 
     Engine::ShieldLook _SheildHitPrefab;
+    /// Hits in that look.
+    std::vector<Engine::Ref<ShieldHit>> _cellHits;
 };
 
 } // namespace Quorvex
