@@ -27,10 +27,18 @@ void AudioEffect::Play() {
 }
 
 void AudioEffect::PlayAt(float volume) {
-    if (AudioContoller::Instance) {
-        AssetReferenceExtention::GetAsset(
-            ClipRef, [volume](const auto& clip) { AudioContoller::Instance->PlaySFX(clip, volume); }, this);
+    if (!AudioContoller::Instance) {
+        return;
     }
+    if (_clip) {
+        AudioContoller::Instance->PlaySFX(_clip, volume);
+        return;
+    }
+    const auto play = [this, volume](const std::shared_ptr<Engine::AudioClip>& clip) {
+        _clip = clip;
+        AudioContoller::Instance->PlaySFX(clip, volume);
+    };
+    AssetReferenceExtention::GetAsset(ClipRef, play, this);
 }
 
 } // namespace Quorvex
