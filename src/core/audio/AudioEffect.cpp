@@ -7,6 +7,13 @@
 
 namespace Quorvex {
 
+void AudioEffect::OnCreate() {
+    // A clip that is loaded already is kept at once, so that not even the first play looks it up.
+    if (ClipRef) {
+        _clip = Engine::Assets::Get().Find(ClipRef);
+    }
+}
+
 void AudioEffect::OnEnable() {
     if (PlayOnStart) {
         Play();

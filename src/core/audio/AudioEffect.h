@@ -29,6 +29,7 @@ public:
     bool IgnoreDistance = false;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void PlayAt(float volume);
 

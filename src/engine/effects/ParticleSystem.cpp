@@ -77,13 +77,18 @@ ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleRecipe> recipe, boo
 ParticleSystem::ParticleSystem(const ParticleRecipe& recipe, bool playOnEnable)
     : ParticleSystem(std::make_shared<const ParticleRecipe>(recipe), playOnEnable) {}
 
-void ParticleSystem::Play() {
-    // Room for the first births at once, rather than growing by steps in the frames that make them.
+void ParticleSystem::Reserve() {
     if (_births.capacity() == 0) {
         _births.reserve(std::max<std::size_t>(FirstRoom, 4 * _recipe->Layers.size()));
     }
+}
+
+void ParticleSystem::Play() {
+    // Room for the first births at once, rather than growing by steps in the frames that make them.
+    Reserve();
     _playing = true;
     _hasPlayed = true;
+    ++_rounds;
     _played = NotBegun;
     _lastPosition.reset();
     WakeUp();

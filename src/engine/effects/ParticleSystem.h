@@ -22,8 +22,13 @@ public:
     /// No more are born; those under way live on.
     void Stop() { _playing = false; }
     void Clear();
+    /// Makes room for the births of its first rounds, as the first `Play` would, so that a pooled copy can take that
+    /// memory while its pool is filled.
+    void Reserve();
     /// From `Play` until the round has ended or `Stop` is called.
     bool IsPlaying() const { return _playing; }
+    /// How many rounds `Play` has started, so that a stop timed for one round can leave a later one alone.
+    int Rounds() const { return _rounds; }
     /// Playing, or some particles are left.
     bool HasParticles() const { return _playing || _firstBirth < _births.size(); }
     int ParticleCount() const;
@@ -78,6 +83,7 @@ private:
     double _played = 0;
     /// Where the object stood a frame ago, if a layer needs to know.
     std::optional<Vector3> _lastPosition;
+    int _rounds = 0;
     bool _leavesParticles = false;
     bool _playing = false;
     bool _hasPlayed = false;

@@ -14,19 +14,25 @@ namespace Quorvex {
 
 struct ParticleEffect;
 
-/// The effects that one owner plays again and again, such as the sparks of each hit on a shield. One whose last round
-/// is over is played again instead of adding another, so that only the first rounds of a battle add objects.
+/// Effects that are played again and again, such as the sparks of each hit on a shield. One whose last round is over
+/// is played again, and moved to where it is wanted, instead of adding another; so once a pool holds as many as play
+/// at once, it adds no objects.
 class ParticleEffectPool {
 public:
     /// Plays `effect` on a child of `parent`, or on a root when that is null, and returns it for the caller to place.
-    /// A new one is added only while every one of that effect under that parent is still playing.
     Engine::ParticleSystem& Play(const ParticleEffect& effect, Engine::Object* parent);
+    /// Adds idle ones under `parent` until it holds `count` of `effect`, as a battle does while it loads.
+    void Prepare(const ParticleEffect& effect, Engine::Object* parent, int count);
+    /// How many of `effect` it holds, playing or not.
+    int Held(const ParticleEffect& effect) const;
 
 private:
     struct Entry {
         const Engine::ParticleRecipe* Recipe = nullptr;
         Engine::Ref<Engine::ParticleSystem> System;
     };
+
+    Engine::ParticleSystem& Add(const ParticleEffect& effect, Engine::Object* parent, bool play);
 
     std::vector<Entry> _systems;
 };

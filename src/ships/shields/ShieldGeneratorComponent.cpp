@@ -13,6 +13,10 @@ void ShieldGeneratorComponent::InstantiateShieldHit(Vector3 hitPoint) {
     ShieldHit::Show(_cellHits, GetObject(), _SheildHitPrefab, hitPoint);
 }
 
+void ShieldGeneratorComponent::PrepareHits(int count) {
+    ShieldHit::Prepare(_cellHits, GetObject(), _SheildHitPrefab, count);
+}
+
 void ShieldGeneratorComponent::DestroyShieldEffect() {
     CollapseByDissolving();
 }

@@ -11,6 +11,7 @@ public:
 
 private:
     void InstantiateShieldHit(Vector3 hitPoint) override;
+    void PrepareHits(int count) override;
     void DestroyShieldEffect() override;
 
     Engine::ShieldLook _SheildHitPrefab;

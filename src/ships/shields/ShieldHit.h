@@ -14,10 +14,15 @@ public:
     /// later hit, and a new one is added only while all of them are showing.
     static void Show(std::vector<Engine::Ref<ShieldHit>>& hits, Engine::Object& shield, const Engine::ShieldLook& look,
                      Engine::Vector3 hitPoint);
+    /// Adds hidden ones until `hits` holds `count`, as a battle does while it loads.
+    static void Prepare(std::vector<Engine::Ref<ShieldHit>>& hits, Engine::Object& shield,
+                        const Engine::ShieldLook& look, int count);
 
     Engine::Ref<Engine::Transform> HitPoint;
 
 private:
+    static ShieldHit& Add(std::vector<Engine::Ref<ShieldHit>>& hits, Engine::Object& shield,
+                          const Engine::ShieldLook& look);
     void OnLateFrame() override;
 
     Engine::Ref<Engine::MeshRenderer> rend;

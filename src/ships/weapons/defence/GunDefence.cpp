@@ -8,7 +8,7 @@ void GunDefence::Fields(Base::JsonFields& fields) {
 }
 
 void GunDefence::OnStart() {
-    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount, .DamageKinds = _DamageDatas.size()},
+    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount, .DamageKinds = DamageRoom()},
                _initialized);
 }
 

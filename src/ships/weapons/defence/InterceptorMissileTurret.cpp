@@ -11,8 +11,7 @@ void InterceptorMissileTurret::Fields(Base::JsonFields& fields) {
 }
 
 void InterceptorMissileTurret::OnStart() {
-    _pool.Load(*this,
-               {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount, .DamageKinds = _DamageDatas.size()},
+    _pool.Load(*this, {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount, .DamageKinds = DamageRoom()},
                _initialized);
 }
 

@@ -5,8 +5,7 @@
 namespace Quorvex {
 
 void BalisticCannonComponent::OnStart() {
-    _pool.Load(*this,
-               {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount, .DamageKinds = _DamageDatas.size()},
+    _pool.Load(*this, {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount, .DamageKinds = DamageRoom()},
                _initialized);
 }
 

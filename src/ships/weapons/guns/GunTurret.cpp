@@ -38,7 +38,7 @@ Engine::Routine GunTurret::Coroutine_Salvo(float chargeTime) {
 }
 
 void MinigunTurret::OnStart() {
-    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount, .DamageKinds = _DamageDatas.size()},
+    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount, .DamageKinds = DamageRoom()},
                _initialized);
 }
 

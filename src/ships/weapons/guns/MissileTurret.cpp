@@ -10,8 +10,7 @@ void MissileTurret::Fields(Base::JsonFields& fields) {
 }
 
 void MissileTurret::OnStart() {
-    _pool.Load(*this,
-               {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount, .DamageKinds = _DamageDatas.size()},
+    _pool.Load(*this, {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount, .DamageKinds = DamageRoom()},
                _initialized);
 }
 
