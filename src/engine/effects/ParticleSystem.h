@@ -22,9 +22,6 @@ public:
     /// No more are born; those under way live on.
     void Stop() { _playing = false; }
     void Clear();
-    /// Makes room for the births of its first rounds, as the first `Play` would, so that a pooled copy can take that
-    /// memory while its pool is filled.
-    void Reserve();
     /// From `Play` until the round has ended or `Stop` is called.
     bool IsPlaying() const { return _playing; }
     /// How many rounds `Play` has started, so that a stop timed for one round can leave a later one alone.
@@ -70,9 +67,17 @@ private:
     void DropOver();
 
     std::shared_ptr<const ParticleRecipe> _recipe;
+    /// Room is made for them when the system is made, so that playing needs no new memory. A copy starts empty, with
+    /// the same room.
+    struct Births : std::vector<Birth, BlockAllocator<Birth>> {
+        Births() = default;
+        Births(const Births& original) { reserve(original.capacity()); }
+        Births& operator=(const Births&) = delete;
+    };
+
     /// In the order of time. Those before `_firstBirth` are over and wait to be dropped in one go, so that a frame
     /// looks at the oldest and the newest only.
-    std::vector<Birth, BlockAllocator<Birth>> _births;
+    Births _births;
     std::size_t _firstBirth = 0;
     /// When this many are held, all are looked at.
     static constexpr std::size_t ShortestSweep = 64;

@@ -41,7 +41,6 @@ Engine::ParticleSystem& ParticleEffectPool::Add(const ParticleEffect& effect, En
     auto& system = object.Add<Engine::ParticleSystem>(effect.Recipe, play);
     // Played only when it is taken, not whenever its parent comes back.
     system.PlayOnEnable = false;
-    system.Reserve();
     _systems.push_back({.Recipe = effect.Recipe.get(), .System = system});
     return system;
 }

@@ -1,7 +1,6 @@
 #include "ships/effects/VFXManager.h"
 
 #include "core/quality/QualityManager.h"
-#include "engine/effects/ParticleSystem.h"
 
 namespace Quorvex {
 
@@ -11,20 +10,10 @@ void VFXManager::RegisterVFX(VFXObject* vfxObj, int count, const std::string& na
     }
     const float factor = QualityManager::Instance->GetCurrentQuality().VFXFactor;
     const int copies = std::max(static_cast<int>(static_cast<float>(count) * factor), 1);
-    auto pool = _poolDict.find(vfxObj);
-    if (pool != _poolDict.end()) {
+    if (const auto pool = _poolDict.find(vfxObj); pool != _poolDict.end()) {
         pool->second.AddToPool(copies);
     } else {
-        pool =
-            _poolDict.try_emplace(vfxObj, copies, *vfxObj, fmt::format("Pool_{}_{}", vfxObj->GetObject().Name(), name))
-                .first;
-    }
-    // The new copies take the room for their particles now rather than when each first plays.
-    for (int i = pool->second.Count() - copies; i < pool->second.Count(); ++i) {
-        for (Engine::ParticleSystem* system :
-             pool->second.Peek(i).GetObject().GetAllInChildren<Engine::ParticleSystem>()) {
-            system->Reserve();
-        }
+        _poolDict.try_emplace(vfxObj, copies, *vfxObj, fmt::format("Pool_{}_{}", vfxObj->GetObject().Name(), name));
     }
 }
 

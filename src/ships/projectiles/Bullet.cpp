@@ -1,7 +1,6 @@
 #include "ships/projectiles/Bullet.h"
 
 #include "data/records/ShipComponentData.h"
-#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -126,9 +125,6 @@ void Bullet::BulletHit(Vector3 point) {
 
 void Bullet::Prepare(std::size_t damageKinds) {
     DamageDatas.reserve(damageKinds);
-    for (Engine::ParticleSystem* system : GetObject().GetAllInChildren<Engine::ParticleSystem>()) {
-        system->Reserve();
-    }
     if (!Ownership) {
         Ownership = GetObject().GetOrAdd<Quorvex::Ownership>();
     }
