@@ -112,7 +112,7 @@ void Missile::Prepare(std::size_t damageKinds) {
         const Engine::TrailRenderer& carried = *_Trails[mount];
         Engine::TrailRenderer& spare = Engine::CopyOf(carried, carried.GetObject().Parent());
         spare.GetObject().SetParent(nullptr);
-        spare.Emitting = false;
+        spare.SetEmitting(false);
         spare.Clear();
         _leftTrails.push_back({.Mount = mount, .Trail = spare});
     }
@@ -125,7 +125,7 @@ void Missile::LeaveTrails() {
         Engine::TrailRenderer& old = *_Trails[mount];
         Engine::TrailRenderer& replacement = Replacement(mount);
         old.GetObject().SetParent(nullptr);
-        old.Emitting = false;
+        old.SetEmitting(false);
         _leftTrails.push_back({.Mount = mount, .Trail = old});
         _Trails[mount] = replacement;
     }
@@ -153,7 +153,7 @@ Engine::TrailRenderer& Missile::Replacement(std::size_t mount) {
 void Missile::SetTrails(bool enabled) {
     for (const auto& trail : _Trails) {
         trail->Clear();
-        trail->Emitting = enabled;
+        trail->SetEmitting(enabled);
     }
 }
 
