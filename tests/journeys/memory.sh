@@ -6,7 +6,7 @@
 # battle to the next in the second half, which a few steps do not move but a leak of more than the limit does.
 
 battles=${BATTLES:-60}
-most_growth_kilobytes=16
+most_growth_kilobytes=12
 
 cat >battle.journey <<END
 player energy=20
