@@ -1,10 +1,12 @@
 # shellcheck shell=bash
 # Battle after battle from the home screen leaves the heap no larger. BATTLES says how many; with DRAW set, each is also
-# drawn. A hull or a sound that is met for the first time adds a step to the caches, whereas a leak grows with every
-# battle, so the measure is the median growth in the second half.
+# drawn. A hull, a planet or a sound that is met for the first time adds a step to the caches, and the pools of sparks
+# and trails grow to the busiest battle so far; these settle, and then come back only as single steps, whereas a leak
+# grows with every battle. So the first half is left to the caches, and the measure is the median growth from one
+# battle to the next in the second half, which a few steps do not move but a leak of more than the limit does.
 
-battles=${BATTLES:-12}
-most_growth_kilobytes=32
+battles=${BATTLES:-60}
+most_growth_kilobytes=12
 
 cat >battle.journey <<END
 player energy=20
@@ -20,6 +22,7 @@ wait-scene FleetScene
 wait 3
 tap-if LevelUpContinue
 tap-if CollectEnergyGift
+tap-if ArenaRewardContinue
 print-memory
 END
 
