@@ -43,8 +43,11 @@ struct ShipTuning {
         float Lift = 0.6f;
         /// In pixels of a picture 720 high.
         float MinPixels = 16;
+        /// The most of any primary that its fill shows. Below the bloom's threshold, the mark does not glow away its
+        /// own dark rim, and stays sharp inside a shield of its colour.
+        float Brightest = 0.76f;
 
-        JSON_FIELDS(Size, Lift, MinPixels)
+        JSON_FIELDS(Size, Lift, MinPixels, Brightest)
     };
 
     static const ShipTuning& Get();

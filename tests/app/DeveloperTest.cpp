@@ -2,10 +2,13 @@
 #include "app/developer/DebugScreen.h"
 #include "base/Log.h"
 #include "core/GameLinks.h"
+#include "core/framework/PersonalUtility.h"
 #include "data/GameDataManager.h"
 #include "data/PersistentData.h"
 #include "data/PrefsManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/settings/SettingsScreenManager.h"
@@ -47,6 +50,40 @@ TEST_F(Developer, TheConsoleShowsMessagesAndErrorsOfAnyThread) {
     using testing::Pair;
     EXPECT_THAT(lines, testing::ElementsAre(Pair("all <b>clear", true), Pair("hull breach", false),
                                             Pair("thrown here", false)));
+}
+
+/// The controls on the screen and in the persistent area that lie under the console's button.
+std::vector<std::string> ControlsUnderTheConsoleButton() {
+    std::vector<Engine::Selectable*> controls = PersonalUtility::FindComponentsInScene<Engine::Selectable>();
+    for (const Engine::Object* root : Engine::Scenes::Get().Persistent().Roots()) {
+        PersonalUtility::FindComponentsInHierarchyTopDown_Helper(*root, controls);
+    }
+    std::erase_if(controls, [](const Engine::Selectable* control) { return !control->IsLive(); });
+    const auto button = std::ranges::find(
+        controls, "OpenConsole", [](const Engine::Selectable* control) { return control->GetObject().Name(); });
+    if (button == controls.end()) {
+        return {"no console button"};
+    }
+    const Engine::Rect console = Engine::RectOf(**button).ScreenRect();
+    std::vector<std::string> under;
+    for (const Engine::Selectable* control : controls) {
+        const Engine::Rect rect = Engine::RectOf(*control).ScreenRect();
+        const Vector2 shared = glm::min(rect.Max, console.Max) - glm::max(rect.Min, console.Min);
+        if (control != *button && shared.x > 0.0f && shared.y > 0.0f) {
+            under.push_back(control->GetObject().Path());
+        }
+    }
+    return under;
+}
+
+TEST_F(Developer, TheConsoleButtonLeavesTheScreensControlsFree) {
+    Options.Developer = true;
+    Start();
+    for (const char* screen : {"veteran\n wait-scene FleetScene\n wait 1", "load-scene ShopScene\n wait 1",
+                               "load-scene ArenaScene\n wait 1", "battle 2\n tap BattleButton\n wait 1"}) {
+        Play(screen);
+        EXPECT_THAT(ControlsUnderTheConsoleButton(), testing::IsEmpty()) << screen;
+    }
 }
 
 TEST_F(Developer, CheatsChangeTheRealPlayer) {

@@ -12,6 +12,8 @@
 #include "protocol/SocialRequests.h"
 #include "tests/support/BattleTest.h"
 
+#include <set>
+
 namespace Quorvex {
 namespace {
 
@@ -111,6 +113,56 @@ TEST_F(BattleFlow, ATimeOutDuringTheDelayEndsTheBattleOnlyOnce) {
     Fight<Refereed>();
     Own().DestroyShip();
     EXPECT_EQ(Endings(), Once("lost"));
+}
+
+TEST_F(BattleFlow, OneSeedEndsAlikeAtAnyFrameRate) {
+    // Fights in the real scene, from the begin button through its clock and its delayed end, to the result.
+    struct Ending {
+        std::vector<std::string> Endings;
+        std::vector<float> Ships;
+        bool operator==(const Ending&) const = default;
+    };
+    // Each in a run of its own, since a run's earlier battles may change how a seed's battle goes.
+    const auto fightAt = [this](int seed, int framesPerSecond) {
+        Game().Restart();
+        StartOnline();
+        // Short enough that some run out of time, so that the clock and the healths it weighs count as well.
+        Data().DataHolder.BattleTime = 25;
+        Game().SetFrameRate(framesPerSecond);
+        Base::Random fits(static_cast<std::uint64_t>(seed));
+        Builds own;
+        Builds enemy;
+        for (int i = 0; i < 3; ++i) {
+            own.push_back(Drive::Arena::FitAtRandom(fits));
+            enemy.push_back(Drive::Arena::FitAtRandom(fits));
+        }
+        Engine::Random() = Base::Random(static_cast<std::uint64_t>(seed));
+        Fight<Refereed>(own, enemy);
+        Ending ending{.Endings = Endings()};
+        // The shots in flight land after the end.
+        Game().Wait(5);
+        for (const ShipRoster::Entry& entry : Battle().AllShips) {
+            const Ship* ship = entry.Ship.Get();
+            ending.Ships.push_back(entry.Health());
+            if (ship != nullptr) {
+                ending.Ships.insert(ending.Ships.end(), {ship->Armor, ship->Shields, ship->MissileDefenceAmmo});
+            }
+        }
+        return ending;
+    };
+    std::set<std::string> endings;
+    for (const int seed : {1, 2, 3, 4}) {
+        const Ending atSixty = fightAt(seed, 60);
+        ASSERT_EQ(atSixty.Endings.size(), 1U);
+        endings.insert(atSixty.Endings.front());
+        for (const int rate : {20, 30}) {
+            const Ending ending = fightAt(seed, rate);
+            EXPECT_EQ(ending, atSixty) << fmt::format("seed {} at {} frames a second: {} {} against {} {}", seed, rate,
+                                                      fmt::join(ending.Endings, " "), fmt::join(ending.Ships, " "),
+                                                      fmt::join(atSixty.Endings, " "), fmt::join(atSixty.Ships, " "));
+        }
+    }
+    EXPECT_GT(endings.size(), 1U) << "every seed ended alike";
 }
 
 TEST_F(BattleFlow, AProgressWinIsPaidBeforeTheWayBackOpens) {

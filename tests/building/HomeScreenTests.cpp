@@ -259,12 +259,17 @@ TEST_F(HomeScreen, OnlyADragThatStartsInSpaceTiltsTheCamera) {
 }
 
 TEST_F(HomeScreen, EveryTextFitsInEveryLanguage) {
-    for (const char* language : {"EN", "DE", "FR", "RU", "JP"}) {
+    const std::pair<const char*, const char*> arenaRewards[] = {
+        {"EN", "Get +1 Arena Battle"},      {"DE", "Erhalte +1 Arenagefecht"}, {"FR", "Obtenez +1 combat d'arène"},
+        {"RU", "Получите +1 бой на арене"}, {"JP", "アリーナバトル+1"},
+    };
+    for (const auto& [language, arenaReward] : arenaRewards) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
         Data().OpenDailyLoginPanel = true;
         PrefsManager::SetLevelUpFlag(true);
         GoHome();
+        EXPECT_EQ(TextOf("ArenaReward/Description"), arenaReward);
         Play("wait 0.3\n expect-texts-fit\n tap LevelUpContinue\n tap ClaimLoginReward\n tap OpenStats\n"
              "tap QuestCard/Title\n wait 0.3\n expect-texts-fit");
     }

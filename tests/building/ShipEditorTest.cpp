@@ -282,15 +282,20 @@ TEST_F(ShipEditorTest, OutsideTheEditorASlotIsOnlyAPicture) {
     EXPECT_EQ(ship->ShipData->ComponentIDs().front(), Autocannon);
 }
 
-TEST_F(ShipEditorTest, TextsFitInEveryLanguage) {
+TEST_F(ShipEditorTest, TextsFitAndTheLevelsReadInEveryLanguage) {
     for (const ShipComponentData& component : GameDataManager::Instance->ShipComponents) {
         component.OnBuy();
     }
-    for (const char* language : {"EN", "DE", "FR", "RU", "JP"}) {
+    const std::pair<const char*, const char*> levels[] = {
+        {"EN", "Level 2"}, {"DE", "Stufe 2"}, {"FR", "Niveau 2"}, {"RU", "Уровень 2"}, {"JP", "レベル2"},
+    };
+    for (const auto& [language, nextLevel] : levels) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
         Edit("Dart", {109, 109, 408, 408, 408, 408});
-        Play("wait 0.3\n expect-texts-fit\n tap ActionPanel/Upgrade\n expect-texts-fit\n tap UpgradePanel/Close");
+        Play(fmt::format("wait 0.3\n expect-texts-fit\n tap ActionPanel/Upgrade\n expect-texts-fit\n"
+                         "expect-text \"{}\"\n tap UpgradePanel/Close",
+                         nextLevel));
         for (const ResearchCateroryData& category : GameDataManager::Instance->ResearchCaterories) {
             ComponentsPanel::Instance->Open(category);
             Play("wait 0.2\n expect-texts-fit");

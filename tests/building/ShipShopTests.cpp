@@ -2,6 +2,7 @@
 #include "building/fleet/shop/ShipShopManager.h"
 #include "building/ship/UIShip.h"
 #include "building/ship/UI_ShipField.h"
+#include "core/localization/Localization.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/challenge/ChallengeManager.h"
@@ -83,6 +84,24 @@ TEST_F(ShipShop, IgnoresLockedCardsAndClicksWhileAHullLoads) {
     EXPECT_EQ(TextOf("Health/Value"), fmt::format("{}", Data().DataHolder.FindTemplateStats("Halberd")->ShipHealth));
     EXPECT_EQ(TextOf("Mass/Value"), "120");
     EXPECT_EQ(TextOf("Grid size/Value"), "2x3");
+}
+
+TEST_F(ShipShop, ALockedCardNamesItsLevelInTheOrderOfEachLanguage) {
+    Profile().Level = 1;
+    const std::pair<const char*, const char*> forms[] = {{"EN", "UNLOCKS AT LEVEL {}"},
+                                                         {"DE", "FREI AB STUFE {}"},
+                                                         {"FR", "DÉBLOQUÉ AU NIVEAU {}"},
+                                                         {"JP", "レベル{}で解放"}};
+    for (const auto& [language, form] : forms) {
+        Localization::SetLanguage(language);
+        Open(SceneNames::ShipShop);
+        const std::vector<ShipShopCard*> cards = All<ShipShopCard>();
+        const auto locked = std::ranges::find_if(cards, &ShipShopCard::isLocked);
+        ASSERT_NE(locked, cards.end());
+        Play(fmt::format("expect-text \"{}\"",
+                         fmt::format(fmt::runtime(form), (*locked)->ShipData->TemplateStats()->LevelUnlock)));
+    }
+    Localization::SetLanguage("EN");
 }
 
 TEST_F(ShipShop, ChargesOnlyForAPurchaseThatGoesThrough) {

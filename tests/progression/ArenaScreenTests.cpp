@@ -3,6 +3,7 @@
 #include "building/fleet/preview/FleetPickUI.h"
 #include "core/loading/LoadingScreen.h"
 #include "core/loading/SceneLoader.h"
+#include "core/localization/Localization.h"
 #include "data/GameDataManager.h"
 #include "data/PrefsManager.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "protocol/SocialRequests.h"
 #include "tests/support/HomeTest.h"
 
+#include <regex>
 #include <set>
 
 namespace Quorvex {
@@ -17,9 +19,9 @@ namespace {
 
 class ArenaScreen : public HomeTest {
 protected:
-    void Open() {
+    void Open(std::string_view countdown = "Update In") {
         Engine::Scenes::Get().LoadNow(SceneNames::Arena);
-        Game().WaitUntil([] { return TextOf("UpdateTimer").starts_with("Update In"); }, "the countdown");
+        Game().WaitUntil([countdown] { return TextOf("UpdateTimer").starts_with(countdown); }, "the countdown");
     }
 
     /// The opponent's id, or the failure.
@@ -116,6 +118,26 @@ TEST_F(ArenaScreen, AnAbsentOwnEntryAndResetDateStayBlank) {
     EXPECT_FALSE(TextOf("ResetDate").starts_with("LEADERBOARD"));
 }
 
+TEST_F(ArenaScreen, TheCountdownAndTheResetDateFollowEachLanguagesOrder) {
+    const struct {
+        const char* Language;
+        const char* Countdown;
+        const char* ResetDate;
+    } cases[] = {
+        {"EN", R"(Update In \d\d:\d\d:\d\d)", R"(LEADERBOARD RESETS AT \d\d\.\d\d\.\d{4})"},
+        {"DE", R"(Auffüllung in \d\d:\d\d:\d\d)", R"(RANGLISTE ENDET AM \d\d\.\d\d\.\d{4})"},
+        {"JP", R"(更新まであと\d\d:\d\d:\d\d)", R"(ランキングは\d\d\.\d\d\.\d{4}にリセット)"},
+    };
+    for (const auto& [language, countdown, resetDate] : cases) {
+        Localization::SetLanguage(language);
+        Open(Localization::Format("Update In {0}", ""));
+        Game().WaitUntil([] { return !TextOf("ResetDate").empty(); }, "the reset date");
+        EXPECT_TRUE(std::regex_match(TextOf("UpdateTimer"), std::regex(countdown))) << TextOf("UpdateTimer");
+        EXPECT_TRUE(std::regex_match(TextOf("ResetDate"), std::regex(resetDate))) << TextOf("ResetDate");
+    }
+    Localization::SetLanguage("EN");
+}
+
 TEST_F(ArenaScreen, ARowShowsMedalNameAndTheChosenFlagBeforeTheLocations) {
     Open();
     LeaderboardItem& row = *All<LeaderboardItem>().back();
@@ -191,11 +213,20 @@ TEST_F(ArenaScreen, ThePresentationDrawsTheShipsAsLargeAsThePlatesAllowAtEverySh
 TEST_F(ArenaScreen, ASkipWithoutCrystalsKeepsTheOpponentAndSaysWhy) {
     Player().SetCrystals(0);
     Save();
-    Open();
-    Play("tap ArenaBattleButton\n wait-scene OpponentFleetPresentationScene");
-    const auto opponent = Data().EnemyData;
-    Play("tap SkipButton\n wait-text \"Or your opponent is invalid, please try again!\"\n tap InfoBox/Ok");
-    EXPECT_EQ(Data().EnemyData, opponent);
+    const std::pair<const char*, const char*> reasons[] = {
+        {"EN", "You don't have enough currency! Or your opponent is invalid, please try again!"},
+        {"JP", "通貨が不足しています！\u3000または対戦相手が無効です。もう一度お試しください！"}};
+    for (const auto& [language, reason] : reasons) {
+        Localization::SetLanguage(language);
+        Open(Localization::Format("Update In {0}", ""));
+        Play("tap ArenaBattleButton\n wait-scene OpponentFleetPresentationScene");
+        const auto opponent = Data().EnemyData;
+        Play("tap SkipButton\n wait-for InfoBox/Ok");
+        EXPECT_EQ(TextOf("InfoBox/Message"), reason);
+        Play("tap InfoBox/Ok");
+        EXPECT_EQ(Data().EnemyData, opponent);
+    }
+    Localization::SetLanguage("EN");
 }
 
 TEST_F(ArenaScreen, TheHomeScreenAnnouncesAnEarnedBattleOnce) {

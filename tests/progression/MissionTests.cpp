@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 #include "base/Files.h"
+#include "core/localization/Localization.h"
 #include "core/localization/LocalizationTable.h"
 #include "data/GameDataManager.h"
 #include "data/records/ContentReader.h"
@@ -61,6 +62,18 @@ TEST_F(Missions, OpenOnWhateverComesNext) {
         EXPECT_EQ(MissionSceneSegments::CurrentActive->GetObject().Name(), panel);
     }
     EXPECT_THAT(States(), testing::Each(Locked));
+}
+
+TEST_F(Missions, ALockedJourneyNamesItsLevelInTheOrderOfEachLanguage) {
+    const std::pair<const char*, const char*> forms[] = {
+        {"EN", "UNLOCKS AT LEVEL {}"}, {"DE", "FREI AB STUFE {}"}, {"JP", "レベル{}で解放"}};
+    for (const auto& [language, form] : forms) {
+        Localization::SetLanguage(language);
+        Open(3, {{Journey(0).Name, 9, true}});
+        const int level = JournyElement::CurrentActive->JournyData->RequiredLevel;
+        Play(fmt::format("expect-text \"{}\"", fmt::format(fmt::runtime(form), level)));
+    }
+    Localization::SetLanguage("EN");
 }
 
 TEST_F(Missions, OnlyTheCurrentNodeHasAButton) {

@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "base/NumberFormat.h"
+#include "core/localization/Localization.h"
 #include "online/backend/PlayfabManagerOffline.h"
 #include "progression/store/purchases/IAPManager.h"
 #include "progression/store/sandbox/SandboxStore.h"
@@ -79,6 +80,19 @@ TEST_F(ShopTest, RestoringOnlyComplainsWhileThereIsNoStore) {
     OpenShop();
     Purchases().RestorePurchases();
     EXPECT_EQ(complaints, 1);
+}
+
+TEST_F(ShopTest, TheBoostsShareSitsWhereEachLanguagePutsIt) {
+    const std::string percentage = Base::FormatGeneral(Data().DataHolder.ProgressBoost) + "%";
+    const std::pair<const char*, std::string> notes[] = {{"EN", "Rewards Increased by " + percentage},
+                                                         {"DE", "Belohnungen steigen um " + percentage},
+                                                         {"JP", "報酬" + percentage + "アップ"}};
+    for (const auto& [language, note] : notes) {
+        Localization::SetLanguage(language);
+        OpenShop();
+        EXPECT_EQ(TextOf("progress_boost/Note"), note);
+    }
+    Localization::SetLanguage("EN");
 }
 
 TEST_F(ShopTest, TheBoostIsConfirmedOnlyWhenGrantedAndNeverSoldTwice) {

@@ -5,6 +5,7 @@
 #include "data/PersistentData.h"
 #include "engine/effects/SpriteRenderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Environment.h"
 #include "ships/Field.h"
 #include "ships/ShipAssets.h"
 #include "ships/components/FighterBayComponent.h"
@@ -14,6 +15,8 @@
 #include "ships/models/ShipModel.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Quorvex {
 namespace {
@@ -180,7 +183,7 @@ TEST_F(ShipAssembly, AShipWithOnlyADriveStillHasFlames) {
     EXPECT_EQ(fromLoadedAssets.ShipModel->ShipDriveEffects->DriveEffectTransforms[0]->GetObject().ChildCount(), 1);
 }
 
-TEST_F(ShipAssembly, EachSideWearsAShapeOfItsOwnAndItsColourInTheEnginesGlow) {
+TEST_F(ShipAssembly, EachSideWearsAShapeOfItsOwnAndItsColourInTheEnginesFlamesAndGlow) {
     const Ship& own = Add(0, "Kestrel", {"Rocket Thruster"});
     Ship& enemy = Add(1, "Halberd", {"Rocket Thruster", "Gunship Bay"}, {0, 0, 10});
     const auto mark = [](const Ship& ship) -> const Engine::SpriteRenderer& {
@@ -192,18 +195,20 @@ TEST_F(ShipAssembly, EachSideWearsAShapeOfItsOwnAndItsColourInTheEnginesGlow) {
     EXPECT_NE(mark(own).Paint.Shape, mark(enemy).Paint.Shape);
     for (const Ship* ship : {&own, static_cast<const Ship*>(&enemy)}) {
         const Engine::Color side = ship->ShipModel->SideColor();
-        EXPECT_EQ(mark(*ship).Tint, side);
+        // In the side's hue, but too dim to glow under bloom, which would swallow its dark rim.
+        const Engine::Color tint = mark(*ship).Tint;
+        EXPECT_LT(std::max({tint.R, tint.G, tint.B}), Engine::PostProcessVolume().BloomThreshold);
+        EXPECT_NEAR(tint.R * side.G, tint.G * side.R, 0.001f);
+        EXPECT_NEAR(tint.B * side.G, tint.G * side.B, 0.001f);
         EXPECT_FALSE(mark(*ship).Paint.Additive) << "a mark that only adds light is lost on a bright planet";
-        int glows = 0;
+        std::set<Engine::EffectShape> painted;
         for (const auto& nozzle : ship->ShipModel->ShipDriveEffects->DriveEffectTransforms) {
             for (const auto* sprite : nozzle->GetObject().GetAllInChildren<Engine::SpriteRenderer>()) {
-                if (sprite->Paint.Shape == Engine::EffectShape::Glow) {
-                    EXPECT_EQ(sprite->Tint.WithAlpha(1), side.WithAlpha(1));
-                    ++glows;
-                }
+                EXPECT_EQ(sprite->Tint.WithAlpha(1), side.WithAlpha(1));
+                painted.insert(sprite->Paint.Shape);
             }
         }
-        EXPECT_GT(glows, 0);
+        EXPECT_EQ(painted, (std::set{Engine::EffectShape::Flame, Engine::EffectShape::Glow}));
     }
 
     Arena().Begin();

@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/input/Input.h"
+#include "engine/input/StepLatch.h"
 #include "engine/physics/Physics.h"
 #include "ships/Ship.h"
 #include "ships/ShipLayers.h"
@@ -91,9 +92,14 @@ void CameraManager::OnFrame() {
     }
     const Engine::Ray ray = _Cam->ScreenPointToRay(Engine::Input::PointerPosition());
     const auto hit = Engine::Physics::Raycast(ray, PickingReach, Engine::MaskOf(ShipLayers::Ship));
-    Ship* ship = hit ? hit->BodyObject().Get<Ship>() : nullptr;
+    // The ship is picked where the player saw it; the choice counts from the next step.
+    const Engine::Ref<Ship> ship = hit ? hit->BodyObject().Get<Ship>() : nullptr;
     if (ship && BattleSceneManager::Instance) {
-        BattleSceneManager::Instance->SelectShip(ship);
+        Engine::AtNextStep(ship, [ship] {
+            if (BattleSceneManager::Instance) {
+                BattleSceneManager::Instance->SelectShip(ship.Get());
+            }
+        });
     }
 }
 

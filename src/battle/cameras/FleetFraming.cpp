@@ -22,15 +22,29 @@ bool HasArrived(const Ship& ship) {
     return glm::distance(place, glm::clamp(place, space.Min, space.Max)) < Overshoot;
 }
 
+bool IsFramed(const Ship& ship) {
+    return ship.ShipData && !ship.IsFighter() && HasArrived(ship);
+}
+
+float ReachOf(const Ship& ship) {
+    return ship.ShipData->ModelCameraDistance * HullReachShare;
+}
+
 /// Calls `visit` with each ship's place along the view's axes, and how far its hull reaches from there.
 template <class Visitor>
 void ForEachHull(Quaternion view, const Visitor& visit) {
     for (const Ship* ship : Ship::All()) {
-        if (ship->ShipData && !ship->IsFighter() && HasArrived(*ship)) {
-            visit(glm::conjugate(view) * ship->GetTransform().Position(),
-                  ship->ShipData->ModelCameraDistance * HullReachShare);
+        if (IsFramed(*ship)) {
+            visit(glm::conjugate(view) * ship->GetTransform().Position(), ReachOf(*ship));
         }
     }
+}
+
+/// How far back from the middle of the view the eye must stand for a hull at `offset` from there, along the view's
+/// axes, to be inside.
+float EyeDistance(Vector3 offset, float reach, Vector2 halfView) {
+    const Vector2 across = (glm::abs(Vector2(offset)) + reach) / halfView - offset.z;
+    return std::max(across.x, across.y);
 }
 
 } // namespace
@@ -62,13 +76,30 @@ std::optional<FleetFraming> FleetFraming::Around(Vector3 centre, Quaternion view
     ForEachHull(view, [&](Vector3 place, float reach) {
         // From the middle, along the view's axes: the eye must stand far enough back for the hull to be inside.
         const Vector3 offset = place - middle;
-        const Vector2 across = (glm::abs(Vector2(offset)) + reach) / halfView - offset.z;
-        distance = std::max({distance.value_or(0.0f), across.x, across.y, clearance - offset.z});
+        distance = std::max({distance.value_or(0.0f), EyeDistance(offset, reach, halfView), clearance - offset.z});
     });
     if (!distance) {
         return std::nullopt;
     }
     return FleetFraming{centre, *distance};
+}
+
+float FleetFraming::DistanceToShow(const Ship& ship, Vector3 centre, Quaternion view, Vector2 halfView) {
+    const Vector3 offset = glm::conjugate(view) * (ship.GetTransform().Position() - centre);
+    return EyeDistance(offset, ship.ShipData ? ReachOf(ship) : 0.0f, halfView);
+}
+
+const Ship* FleetFraming::NearestTo(Vector3 place) {
+    const Ship* nearest = nullptr;
+    float least = std::numeric_limits<float>::max();
+    for (const Ship* ship : Ship::All()) {
+        if (const float distance = glm::distance(ship->GetTransform().Position(), place);
+            IsFramed(*ship) && !ship->IsDestroyed() && distance < least) {
+            nearest = ship;
+            least = distance;
+        }
+    }
+    return nearest;
 }
 
 } // namespace Quorvex

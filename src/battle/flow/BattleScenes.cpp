@@ -13,6 +13,7 @@
 #include "battle/tutorial/TutorialBattleSceneManager.h"
 #include "core/ui/Kit.h"
 #include "data/GameDataManager.h"
+#include "engine/input/StepLatch.h"
 
 namespace Quorvex {
 namespace {
@@ -73,8 +74,10 @@ void BuildTutorialScene() {
 
     CanvasBattleScene::Build(CanvasBattleScene::Kind::Tutorial);
     DialogBox& box = DialogBox::Build(Kit::Screen("TutorialDialogs", Theme::Order::Bars).GetObject());
-    battle._InitialDialog =
-        BuildDialog("InitialDialog", box, scene.InitialDialog, Engine::Guarded(battle, [&battle] { battle.Attack(); }));
+    // The fight begins at the step after the last line, as it does with the begin button.
+    battle._InitialDialog = BuildDialog("InitialDialog", box, scene.InitialDialog, Engine::Guarded(battle, [&battle] {
+                                            Engine::AtNextStep(&battle, [&battle] { battle.Attack(); });
+                                        }));
     battle._EndingDialog = BuildDialog("EndingDialog", box, scene.EndingDialog,
                                        Engine::Guarded(battle, [&battle] { battle.LoadShipScene(); }));
 }

@@ -8,6 +8,7 @@
 #include "battle/hud/SpecialActionButton.h"
 #include "core/localization/Localization.h"
 #include "data/PersistentData.h"
+#include "engine/input/StepLatch.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -88,14 +89,20 @@ float CanvasBattleScene::GetFastForwardTime() const {
 }
 
 void CanvasBattleScene::Button_BeginBattle() {
-    BattleSceneManager& battle = *BattleSceneManager::Instance;
-    for (const auto& ship : battle.LivingShips()) {
-        ship->Rigidbody->IsKinematic = false;
-        ship->StartAttacking();
-    }
-    BattleButton->SetActive(false);
-    battle.BeginBattle();
-    _battleBegun = true;
+    Engine::AtNextStep(this, [this] {
+        // A second tap may have waited for the same step.
+        if (_battleBegun) {
+            return;
+        }
+        BattleSceneManager& battle = *BattleSceneManager::Instance;
+        for (const auto& ship : battle.LivingShips()) {
+            ship->Rigidbody->IsKinematic = false;
+            ship->StartAttacking();
+        }
+        BattleButton->SetActive(false);
+        battle.BeginBattle();
+        _battleBegun = true;
+    });
 }
 
 void CanvasBattleScene::ConfigureShipUI(Ship& ship, bool isOwner) {
@@ -145,19 +152,22 @@ void CanvasBattleScene::ShowFullControlCards(const Ship& ship) {
 }
 
 void CanvasBattleScene::Button_FullControll() {
-    Ship* ship = BattleSceneManager::Instance->CurrentSelectedShip.Get();
-    if (!_battleBegun || ship == nullptr || ship->IsDestroyed()) {
-        return;
-    }
-    _AutoBattleScreen->SetActive(false);
-    _FullControlScreen->SetActive(true);
-    FlightController::Instance->SetData(*ship);
-    InitFastforwardButton(0);
-    ShowFullControlCards(*ship);
+    // The flight starts from where the steps left the ship, not from where a frame showed it.
+    Engine::AtNextStep(this, [this] {
+        Ship* ship = BattleSceneManager::Instance->CurrentSelectedShip.Get();
+        if (!_battleBegun || ship == nullptr || ship->IsDestroyed()) {
+            return;
+        }
+        _AutoBattleScreen->SetActive(false);
+        _FullControlScreen->SetActive(true);
+        FlightController::Instance->SetData(*ship);
+        InitFastforwardButton(0);
+        ShowFullControlCards(*ship);
+    });
 }
 
 void CanvasBattleScene::Button_ExitFullControl() {
-    FlightController::Instance->Disable();
+    Engine::AtNextStep(this, [] { FlightController::Instance->Disable(); });
 }
 
 void CanvasBattleScene::FullControlDisable() {

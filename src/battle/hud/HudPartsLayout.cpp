@@ -3,6 +3,7 @@
 #include "battle/hud/SpecialActionButton.h"
 #include "core/ui/Kit.h"
 #include "core/ui/widgets/FillBar.h"
+#include "engine/input/StepLatch.h"
 
 namespace Quorvex {
 
@@ -13,14 +14,15 @@ using Engine::Vector2;
 void GameShipInfoUI::Build() {
     constexpr float Left = 84.0f;
     constexpr float Width = Size.x - Left - 16.0f;
-    constexpr float AmmoWidth = 96.0f;
+    constexpr float AmmoWidth = 108.0f;
     constexpr float AmmoIconSize = 22.0f;
 
     Object& object = GetObject();
     Engine::RectOf(object).SetSize(Size);
     _card = ThemedButton::AddTo(object, ButtonStyle::Card);
     _card->Frame().Corners = Kit::CutCorners(12.0f);
-    _card->OnClick.Add(this, [this] { OnClick(); });
+    // A card chooses the ship that is flown or its target, which the fight takes up at its next step.
+    _card->OnClick.Add(this, [this] { Engine::AtNextStep(this, [this] { OnClick(); }); });
 
     _ShipIcon = Kit::Picture(object, "Silhouette");
     _ShipIcon->GetRect().Place(Anchor::Left, {10.0f, 0.0f}, Vector2(64.0f));

@@ -3,6 +3,7 @@
 #include "battle/flow/BattleSceneManager.h"
 #include "battle/hud/CanvasBattleScene.h"
 #include "data/PersistentData.h"
+#include "engine/input/StepLatch.h"
 #include "ships/Ship.h"
 
 namespace Quorvex {
@@ -24,11 +25,14 @@ void PauseScreen::CloseRegularTime() {
 
 void PauseScreen::Button_Exit() {
     _Blocker->SetActive(true);
-    for (const auto& ship : BattleSceneManager::Instance->LivingShips()) {
-        if (ship->Owner() == PersistentData::Instance->BattlePlayerData) {
-            ship->Surrender();
+    // The fleet is given up at the first step after the pause, which ends here.
+    Engine::AtNextStep(BattleSceneManager::Instance, [] {
+        for (const auto& ship : BattleSceneManager::Instance->LivingShips()) {
+            if (ship->Owner() == PersistentData::Instance->BattlePlayerData) {
+                ship->Surrender();
+            }
         }
-    }
+    });
     CloseRegularTime();
 }
 

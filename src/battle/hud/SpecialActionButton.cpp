@@ -5,6 +5,7 @@
 #include "core/localization/Localization.h"
 #include "core/ui/Kit.h"
 #include "data/GameDataManager.h"
+#include "engine/input/StepLatch.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
@@ -65,11 +66,14 @@ void SpecialActionButton::ShowAction() {
 }
 
 void SpecialActionButton::OnClick() {
-    if (_component && _component->Enabled) {
-        _component->SpecialActionUse();
-    } else {
-        CanvasBattleScene::Instance->ShowSpecialActionMessage(Localization::GetText("Action in progress!"));
-    }
+    // The action is the fight's, and so is taken in a step; whether the part is busy is asked there too.
+    Engine::AtNextStep(this, [this] {
+        if (_component && _component->Enabled) {
+            _component->SpecialActionUse();
+        } else {
+            CanvasBattleScene::Instance->ShowSpecialActionMessage(Localization::GetText("Action in progress!"));
+        }
+    });
 }
 
 } // namespace Quorvex

@@ -25,7 +25,7 @@ using Engine::RectTransform;
 constexpr float CameraPitch = 40.0f;
 constexpr float CameraDistance = 30.0f;
 constexpr float FieldOfView = 36.0f;
-constexpr float SideWidth = 688.0f;
+constexpr float SideWidth = 704.0f;
 /// From the middle of the screen to the middle of a fleet, and from there to a corner of its grid.
 constexpr Vector2 FleetPlace{456.0f, 56.0f};
 constexpr Vector2 GridReach{440.0f, 176.0f};
@@ -124,7 +124,7 @@ OpponentFleetSceneManager::Side OpponentFleetSceneManager::BuildSide(RectTransfo
     panel.OutlineColor = color.WithAlpha(0.6f);
     panel.GetRect().Place(Anchor::Bottom, {sign * 584.0f, Theme::Margin}, {SideWidth, 224});
     side.Stats = StatsUI::BuildTable(panel.GetObject(), "Stats");
-    side.Stats->GetRect().Stretch({24.0f, Theme::Gap});
+    side.Stats->GetRect().Stretch({16.0f, Theme::Gap});
     return side;
 }
 

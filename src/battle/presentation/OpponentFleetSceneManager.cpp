@@ -59,9 +59,9 @@ void StartBattle() {
 void OnSkipFailed(const std::string& error) {
     const bool isShort = Data().AllPlayerData->PlayerData.Crystals < Data().DataHolder.SkipFleetOpponentPrice;
     if (error == ArenaFailure::ServerError && isShort) {
-        InfoBox::Instance->Show(Localization::GetText("Server Error!"),
-                                Localization::GetText("You don't have enough currency!") + " " +
-                                    Localization::GetText("Or your opponent is invalid, please try again!"));
+        InfoBox::Instance->Show(
+            Localization::GetText("Server Error!"),
+            Localization::GetText("You don't have enough currency! Or your opponent is invalid, please try again!"));
     } else if (error == ArenaFailure::NotEnoughCurrency) {
         PlayfabManager::ShowMessage("Not enough currency.", "You don't have enough currency!");
     }

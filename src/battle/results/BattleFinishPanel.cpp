@@ -60,8 +60,7 @@ void BattleFinishPanel::ShowAdvertOffer() {
     const int multiplier = Tables().RewardVideoCoinMultiplyer;
     _3XButton->SetActive(_coins != 0);
     _XRewardValueText->SetText(fmt::format("X{}", multiplier));
-    _3XRewardText->SetText(
-        fmt::format("<color=#FFFFFF>{}  <color=#F8CD53>{}", Localization::GetText("GET"), _coins * multiplier));
+    _3XRewardText->SetText(Localization::Format("<color=#FFFFFF>GET  <color=#F8CD53>{0}", _coins * multiplier));
 }
 
 void BattleFinishPanel::SetArenaReward(int value) {

@@ -16,7 +16,12 @@ Engine::Object& BuildWarning(Kit::Parent parent, const CircleStat::Look& look) {
     panel.OutlineColor = Theme::Danger;
     Kit::Float(panel).Place(Anchor::Center, {}, {600.0f, 52.0f});
     Kit::Icon(panel, look.Icon, 32.0f, Theme::Danger).GetRect().Place(Anchor::Left, {16.0f, 0.0f}, {32.0f, 32.0f});
-    Kit::Label(panel, look.WarningKey).SetFontSize(26.0f).GetRect().Stretch({60.0f, 2.0f, 16.0f, 2.0f});
+    // Two lines where the language needs them.
+    Engine::Text& warning = Kit::Label(panel, look.WarningKey);
+    Engine::TextStyle style = warning.Style();
+    style.Size = 26.0f;
+    style.LineHeight = 1.0f;
+    warning.SetStyle(style).GetRect().Stretch({60.0f, 2.0f, 16.0f, 2.0f});
     panel.GetObject().SetActive(false);
     return panel.GetObject();
 }

@@ -39,7 +39,7 @@ LevelTexts BuildLevel(Kit::Parent row, std::string name, Engine::Color color) {
 
 void ShowLevel(const ShipData& ship, int level, const LevelTexts& texts) {
     const ShipUgradeStats& stats = PersistentData::Instance->DataHolder.GetUpgradeStats(level);
-    texts.Level.SetText(fmt::format("{} {}", Localization::GetText("Level"), level + 1));
+    texts.Level.SetText(Localization::Format("Level {0}", level + 1));
     texts.Mass.SetText(Base::FormatGeneral(stats.SlotMass * static_cast<float>(ship.Fields.size())));
     texts.Health.SetText(Base::FormatGeneral(stats.HealthUpgrade + ship.TemplateStats()->ShipHealth));
 }

@@ -9,8 +9,8 @@ namespace {
 using Engine::Anchor;
 using Engine::RectTransform;
 
-/// Texts shrink no further than this.
-constexpr float SmallestText = 16.0f;
+/// Texts shrink no further than this, which is also the smallest size that they are set at.
+constexpr float SmallestText = 24.0f;
 
 Engine::TextStyle StyleOf(TextKind kind) {
     const auto title = [](float size, bool capitals = false, Anchor alignment = Anchor::Left) {

@@ -101,7 +101,8 @@ Engine::Shape& Fill(Parent parent, std::string name, Engine::Color color,
 /// A thin line across a column.
 Engine::Shape& Divider(Parent parent);
 
-/// A text in the player's language. Like every text of the kit, it shrinks rather than spill out of its rectangle.
+/// A text in the player's language. Like every text of the kit, it shrinks rather than spill out of its rectangle, but
+/// never below 24 units: a text that needs more room needs another layout, a second line or a shorter translation.
 Engine::Text& Label(Parent parent, std::string_view key, TextKind kind = TextKind::Body);
 /// A text that code writes, with `SetText` or `SetKey`.
 Engine::Text& Value(Parent parent, std::string name, TextKind kind = TextKind::Figure);

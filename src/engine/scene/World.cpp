@@ -104,8 +104,10 @@ void World::RunPhysicsSteps() {
     const float frameDelta = std::exchange(time.Delta, Time::PhysicsDelta);
     time.InStep = true;
     while (time.PhysicsNow + Time::PhysicsDelta <= time.Now) {
-        time.PhysicsNow += Time::PhysicsDelta;
         StepSmoothing::BeginStep();
+        // Where the last step left off, and at its time.
+        RunSystems(Phase::StepStart);
+        time.PhysicsNow += Time::PhysicsDelta;
         Lifecycle::Get().RunPhysicsStep();
         RunSystems(Phase::Physics);
         Scheduler::Get().RunPhysicsStep();

@@ -11,6 +11,7 @@ namespace Engine {
 /// The points of a frame at which the engine's systems work, in order.
 enum class Phase {
     Input,     ///< after finished outside work, scene loads and `OnStart`: pointer routing
+    StepStart, ///< before each physics step, at the time of the last: what the player asked for since then
     Physics,   ///< in each physics step, after the components' `OnPhysicsStep`
     StepEnd,   ///< in each physics step, after the routines that wait for one
     Animation, ///< after `OnFrame` and the routines

@@ -74,7 +74,7 @@ void ProfileScreenManager::RefreshFlag() {
 void ProfileScreenManager::Button_NicknameEdit() {
     _playerNickname = Records().PlayerDataPublic->PlayerName;
     InputTextPrompt::Instance->Show(Localization::GetText("Change your nickname"),
-                                    Localization::GetText("Enter new nickname") + "...",
+                                    Localization::GetText("Enter new nickname..."),
                                     Engine::Guarded(this, [this](const std::string& text) { _playerNickname = text; }),
                                     [self = Engine::Ref(this)] { return self && self->ConfimPlayerNicknameChange(); });
 }

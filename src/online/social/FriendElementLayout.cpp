@@ -13,7 +13,7 @@ constexpr float AvatarSize = 88.0f;
 constexpr float TextLeft = AvatarSize + 2 * Theme::Gap + 8.0f;
 constexpr float NameWidth = 376.0f;
 constexpr float RevealWidth = 240.0f;
-constexpr float WideButton = 320.0f;
+constexpr float WideButton = 344.0f;
 
 /// An icon and the figure after it, which it gives.
 Engine::Text& BuildFigure(RectTransform& row, std::string name, std::string_view icon, Engine::Color color) {

@@ -91,8 +91,8 @@ void ArenaSceneManager::OnTopEntries(const GetLeaderboardResult& result) {
     }
     _EmptyNote->SetActive(result.Leaderboard.empty());
     if (result.NextReset) {
-        _LeaderboardUpdateTime->SetText(Localization::GetText("LEADERBOARD RESETS AT") + " " +
-                                        result.NextReset->ToDayMonthYear());
+        _LeaderboardUpdateTime->SetText(
+            Localization::Format("LEADERBOARD RESETS AT {0}", result.NextReset->ToDayMonthYear()));
     }
     PlayfabManager::Instance->GetServerTime(Engine::Guarded(this, [this](DateTime time) { OnServerTime(time); }));
 }
@@ -123,8 +123,8 @@ void ArenaSceneManager::StartCountdown(DateTime now) {
 Engine::Routine ArenaSceneManager::Coroutine_Timer() {
     while (startTime > TimeSpan()) {
         const std::int64_t seconds = startTime.WholeSeconds();
-        _UpdateTimerText->SetText(fmt::format("{} {:02}:{:02}:{:02}", Localization::GetText("Update In"),
-                                              seconds / 3600, seconds / 60 % 60, seconds % 60));
+        _UpdateTimerText->SetText(Localization::Format(
+            "Update In {0}", fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60)));
         startTime = startTime - secondTimeSpan;
         co_await Engine::Seconds(1.0f);
     }

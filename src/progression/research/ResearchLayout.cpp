@@ -150,7 +150,6 @@ void ResearchObjectUI::BuildCard() {
     _NameText = Kit::Value(card, "Name", TextKind::Body).SetAlignment(Anchor::Center);
     Engine::TextStyle tight = _NameText->Style();
     tight.LineHeight = 1.0f;
-    tight.MinSize = 20.0f;
     _NameText->SetStyle(tight).Color = Theme::Text;
     _NameText->GetRect().DockBottom(96.0f, {8.0f, 0.0f, 8.0f, 20.0f});
 

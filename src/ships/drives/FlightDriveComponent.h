@@ -6,9 +6,8 @@
 namespace Quorvex {
 
 /// A drive whose jump is a flight out of the battle and back into it, near where the ship was heading, at `_Speed`
-/// times
-/// `_SpeedCurve`. How the ship leaves and comes back, and what its two pauses `_DelayTime` and `_DelayToExit` cover, is
-/// the subclass's.
+/// times `_SpeedCurve`. How the ship leaves and comes back, and what its two pauses `_DelayTime` and `_DelayToExit`
+/// cover, is the subclass's.
 class FlightDriveComponent : public FTLDriveComponent {
 public:
     void Fields(Base::JsonFields& fields) override;

@@ -10,23 +10,21 @@ void ShipDriveEffects::SetEffects(const DrivePlume& effect) {
         effect.AddTo(mount->GetObject());
     }
     _hasEffects = true;
-    PaintGlows();
+    PaintSide();
 }
 
-void ShipDriveEffects::SetGlowColor(Engine::Color color) {
-    _glowColor = color;
-    PaintGlows();
+void ShipDriveEffects::SetSideColor(Engine::Color color) {
+    _sideColor = color;
+    PaintSide();
 }
 
-void ShipDriveEffects::PaintGlows() const {
-    if (!_glowColor) {
+void ShipDriveEffects::PaintSide() const {
+    if (!_sideColor) {
         return;
     }
     for (const auto& mount : DriveEffectTransforms) {
         for (Engine::SpriteRenderer* sprite : mount->GetObject().GetAllInChildren<Engine::SpriteRenderer>()) {
-            if (sprite->Paint.Shape == Engine::EffectShape::Glow) {
-                sprite->Tint = _glowColor->WithAlpha(sprite->Tint.A);
-            }
+            sprite->Tint = _sideColor->WithAlpha(sprite->Tint.A);
         }
     }
 }

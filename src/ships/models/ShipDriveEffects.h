@@ -18,8 +18,9 @@ public:
     void SetEffects(const DrivePlume& effect);
     void SetDefaultEffect() { SetEffects(DefaultEffect); }
     bool HasEffects() const { return _hasEffects; }
-    /// The glow at every nozzle takes the side's colour from now on; the flames keep their drive's.
-    void SetGlowColor(Engine::Color color);
+    /// The flame and the glow at every nozzle take the side's colour from now on, whatever the drive; its sizes
+    /// stay the drive's own.
+    void SetSideColor(Engine::Color color);
 
     /// Where drives attach their flashes.
     Engine::Ref<Engine::Transform> FTLDrivePoint;
@@ -29,10 +30,10 @@ public:
     DrivePlume DefaultEffect;
 
 private:
-    void PaintGlows() const;
+    void PaintSide() const;
 
     bool _hasEffects = false;
-    std::optional<Engine::Color> _glowColor;
+    std::optional<Engine::Color> _sideColor;
 };
 
 } // namespace Quorvex

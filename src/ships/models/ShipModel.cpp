@@ -68,9 +68,9 @@ void ShipModel::SetSideColor(Engine::Color color) {
     }
     _hull->Values.SideColor = color;
     PaintSide(GetObject());
-    ShipDriveEffects->SetGlowColor(color);
+    ShipDriveEffects->SetSideColor(color);
     if (_mark) {
-        _mark->Tint = color;
+        _mark->Tint = MarkColor();
     }
 }
 
@@ -90,10 +90,17 @@ void ShipModel::MarkSide(SideMark mark) {
         _mark->Size = Vector2(size);
         _mark->Offset = {hull.Center().x, hull.Max.y + tuning.Lift * size, hull.Center().z};
         _mark->MinPixels = tuning.MinPixels;
-        _mark->Tint = SideColor();
+        _mark->Tint = MarkColor();
     }
     _mark->Paint = {.Shape = mark == SideMark::Own ? Engine::EffectShape::Chevron : Engine::EffectShape::Reticle,
                     .Additive = false};
+}
+
+Engine::Color ShipModel::MarkColor() const {
+    const Engine::Color side = SideColor();
+    const float brightest = std::max({side.R, side.G, side.B});
+    const float limit = ShipTuning::Get().SideMark.Brightest;
+    return brightest > limit ? side.Scaled(limit / brightest).WithAlpha(side.A) : side;
 }
 
 void ShipModel::PaintSide(const Engine::Object& object) const {

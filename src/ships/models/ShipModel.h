@@ -36,6 +36,8 @@ public:
     Engine::Color SideColor() const { return _hull->Values.SideColor; }
     /// Gives the bands of every mesh under `object` this model's side colour.
     void PaintSide(const Engine::Object& object) const;
+    /// The side's colour, held below the bloom's threshold.
+    Engine::Color MarkColor() const;
 
     void EnableTrail(bool enable);
     void SetTrailColor(Engine::Color color);

@@ -1,5 +1,6 @@
 #include "tests/app/screens/LayoutFaults.h"
 
+#include "battle/cameras/BattleCamera.h"
 #include "battle/hud/GameShipInfoUI.h"
 #include "building/fleet/preview/NameTagLayout.h"
 #include "core/framework/PersonalUtility.h"
@@ -19,8 +20,6 @@ namespace {
 
 /// The kit's smallest text, in canvas units: 16 pixels at 1280 x 720.
 constexpr float TextSize = 24.0f;
-/// How far a long text in some language may shrink to fit: a little over 13 pixels at 1280 x 720.
-constexpr float SmallestReadable = 20.0f;
 /// Two things that meet by less than this, in pixels, only touch.
 constexpr float Touching = 3.0f;
 /// How near, in units of the interface, a text may come to a part that is drawn over it.
@@ -107,7 +106,7 @@ std::string FaultOf(const Engine::Text& text) {
     if (text.Style().Size < TextSize - 0.05f) {
         return fmt::format("is set below the text size, at {:.1f}", text.Style().Size);
     }
-    if (text.ShownFontSize() < SmallestReadable - 0.05f) {
+    if (text.ShownFontSize() < TextSize - 0.05f) {
         return fmt::format("has shrunk to {:.1f}", text.ShownFontSize());
     }
     const Engine::Rect lines = text.ShownRect();
@@ -225,16 +224,21 @@ void FindCrowdedShips(std::vector<std::string>& faults) {
     }
 }
 
-/// Ships in battle that the camera lets pass under the cards of the ships.
+/// Ships in battle that the camera lets pass under the cards of the ships. Once the player has zoomed the orbit
+/// camera, the others may leave the room between the lists, but not the ship that the zoom closes in on.
 void FindShipsUnderCards(std::vector<std::string>& faults) {
     constexpr float MostUnder = 0.25f;
     const std::vector<GameShipInfoUI*> cards = FindLive<GameShipInfoUI>();
     if (cards.empty() || IsScreenCovered()) {
         return;
     }
+    const BattleCamera* orbit = BattleCamera::Instance.Get();
+    const bool zoomed = orbit != nullptr && orbit->IsLive() && orbit->ZoomedByPlayer();
+    const Ship* focus = zoomed ? orbit->Focus() : nullptr;
     const Battlefield* battle = Battlefield::Current();
     for (const Ship* ship : Ship::All()) {
-        if (!ship->IsLive() || !ship->ShipData || ship->IsFighter() || ship->IsDestroyed() || battle == nullptr) {
+        if (!ship->IsLive() || !ship->ShipData || ship->IsFighter() || ship->IsDestroyed() || battle == nullptr ||
+            (zoomed && ship != focus)) {
             continue;
         }
         // One that has jumped out of the battle space is on its way back, and the camera does not chase it.
@@ -249,14 +253,21 @@ void FindShipsUnderCards(std::vector<std::string>& faults) {
         for (const GameShipInfoUI* card : cards) {
             under += OverlapArea(hull, Engine::RectOf(*card).ScreenRect());
         }
-        if (under > MostUnder * Area(hull)) {
+        if (ship == focus) {
+            // It must fit between the lists as a whole, however large it has grown.
+            const Engine::Rect shown = hull.Intersection({Vector2(0.0f), Vector2(Engine::Screen::Size())});
+            if (under > HullShare * Area(shown) || Area(shown) < (1.0f - HullShare) * Area(hull)) {
+                faults.push_back(fmt::format("ship {}, which the zoom closes in on, spills out between the lists",
+                                             ship->ShipData->Name));
+            }
+        } else if (under > MostUnder * Area(hull)) {
             faults.push_back(fmt::format("ship {} passes under the cards of the ships, by {:.0f}%",
                                          ship->ShipData->Name, 100.0f * under / Area(hull)));
         }
     }
 }
 
-/// A hint's bubble that hides what it points at, or the screen's main button.
+/// A hint's bubble that hides what it points at, another place that a hint marks, or the screen's main button.
 void FindHidingHints(std::vector<std::string>& faults) {
     for (const TutorialCallout* callout : FindLive<TutorialCallout>()) {
         if (!callout->Shown().IsActive()) {
@@ -265,6 +276,13 @@ void FindHidingHints(std::vector<std::string>& faults) {
         const Engine::Rect bubble = callout->Bubble().ScreenRect();
         if (OverlapArea(bubble, Engine::RectOf(callout->Frame()).ScreenRect()) > 0.0f) {
             faults.push_back(callout->GetObject().Path() + " hides what it points at");
+        }
+        // Such as the slot that a part is to be dragged onto.
+        for (const TutorialHighlight* marked : FindLive<TutorialHighlight>()) {
+            if (marked != &callout->Frame() && marked->IsShowing() &&
+                OverlapArea(bubble, Engine::RectOf(*marked).ScreenRect()) > 0.0f) {
+                faults.push_back(fmt::format("{} hides {}", callout->GetObject().Path(), marked->GetObject().Path()));
+            }
         }
         for (const ThemedButton* button : FindLive<ThemedButton>()) {
             if (button->Style() == ButtonStyle::Primary && !button->GetObject().IsUnder(callout->GetObject()) &&

@@ -263,9 +263,11 @@ TEST_P(Screens, OfTheMap) {
         {"battle", "tap BattleButton\n wait 6"},
         {"battle-pause", "tap PauseButton"},
         {"battle-ship", "tap ResumeButton\n tap PlayerShips/ShipCard\n wait 1"},
+        {"battle-ship-zoomed", "scroll 50%,50% 99\n wait 2"},
         {"battle-control", "tap FullControlButton\n wait 1"},
         {"battle-victory", "tap ExitFullControlButton\n wait-for ReturnButton 200\n wait 1"},
         {"battle-large", "tap ReturnButton\n wait-scene ArenaScene\n wait 1\n battle 12\n tap BattleButton\n wait 3"},
+        {"battle-large-zoomed", "scroll 50%,50% 99\n wait 2"},
         {"battle-defeat",
          "tap PauseButton\n tap SurrenderButton\n tap-if Prompt/Ok 1\n wait-for ReturnButton\n wait 1"},
     });
@@ -316,7 +318,11 @@ TEST_F(LayoutCheck, NamesEachKindOfFault) {
     };
     addText("Fits", 200.0f, 100.0f, 100.0f);
     addText("Far too long", 20.0f, 400.0f, 100.0f);
-    addText("Far too long", 100.0f, 600.0f, 100.0f);
+    // A screen that lets a text shrink further than the kit does.
+    Engine::Text& shrinking = addText("Far too long", 100.0f, 600.0f, 100.0f);
+    Engine::TextStyle style = shrinking.Style();
+    style.MinSize = 16.0f;
+    shrinking.SetStyle(style);
     addText("\u0E01", 200.0f, 800.0f, 100.0f);
     addText("Tiny", 200.0f, 1100.0f, 100.0f).SetFontSize(20.0f);
     addText("Under", 200.0f, 100.0f, 300.0f);

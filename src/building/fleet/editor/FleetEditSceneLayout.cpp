@@ -18,7 +18,7 @@ using Engine::RectTransform;
 
 constexpr float Edge = 24.0f;
 constexpr float ListWidth = 536.0f;
-constexpr float SideWidth = 384.0f;
+constexpr float SideWidth = 416.0f;
 /// The room between the two panels that the board is fitted into, seen from them.
 constexpr float BoardMargin = 32.0f;
 

@@ -173,7 +173,7 @@ void FleetEditSceneManager::Button_CreateFleet() {
 
 void FleetEditSceneManager::AskForName() {
     InputTextPrompt::Instance->Show(
-        Localization::GetText("Name your fleet"), Localization::GetText("Enter fleet name") + "...",
+        Localization::GetText("Name your fleet"), Localization::GetText("Enter fleet name..."),
         [this](const std::string& text) { TextPromptInput(text); }, [this] { return CheckIfValidName(); });
 }
 

@@ -118,7 +118,8 @@ void FleetGrid::BuildCommandPoints(RectTransform& column) {
     Engine::Shape& well = Kit::Panel(column, "CommandPoints", PanelStyle::Inset);
     well.GetRect().SetSize({0.0f, 168.0f});
     RectTransform& lines = Kit::Column(well, "Lines", 8.0f, {24.0f, 0.0f}, Anchor::Left).Stretch();
-    Kit::Label(lines, "Command points", TextKind::Tag);
+    // Two lines where the language needs them.
+    Kit::Label(lines, "Command points", TextKind::Tag).SetWrap(true);
     _CommandsPointsText = Kit::Value(lines, "CommandPointsUsed", TextKind::Title).SetFontSize(52.0f);
     _CommandPointsBar = Kit::Bar(lines, "Bar", Theme::OwnSide);
     _CommandPointsBar->GetRect().SetWidth(0.0f);

@@ -122,8 +122,7 @@ void FleetSceneManager::ShowArenaProgress() {
     constexpr int Interval = ProgressBar::BattlesToAnArenaReward;
     _ArenaBattleRewardBattlesText->SetText(
         Localization::Format("{0} / {1} Battles", Player().ProgressLevel % Interval, Interval));
-    _ArenaBattleRewardDescriptionText->SetText(
-        fmt::format("{} +1 {}", Localization::GetText("Get"), Localization::GetText("Arena Battle")));
+    _ArenaBattleRewardDescriptionText->SetText(Localization::GetText("Get +1 Arena Battle"));
 }
 
 void FleetSceneManager::ShowStats(bool shown) {

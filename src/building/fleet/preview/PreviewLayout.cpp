@@ -115,8 +115,10 @@ StatsUI& StatsUI::Build(Object& parent, std::string name, std::string_view title
 
 StatsUI& StatsUI::BuildTable(Object& parent, std::string name) {
     Engine::RectTransform& table = Kit::Box(parent, std::move(name));
-    Engine::RectTransform& left = Kit::Column(table, "Left", 0.0f).Stretch({0, 0}, {0.48f, 1}, {0, 0, Theme::Gap, 0});
-    Engine::RectTransform& right = Kit::Column(table, "Right", 0.0f).Stretch({0.48f, 0}, {1, 1}, {Theme::Gap, 0, 0, 0});
+    // The kinds of damage have the longer names.
+    constexpr float Split = 0.47f;
+    Engine::RectTransform& left = Kit::Column(table, "Left", 0.0f).Stretch({0, 0}, {Split, 1}, {0, 0, Theme::Gap, 0});
+    Engine::RectTransform& right = Kit::Column(table, "Right", 0.0f).Stretch({Split, 0}, {1, 1}, {Theme::Gap, 0, 0, 0});
     auto& stats = table.Add<StatsUI>();
     stats.BuildPools(left.GetObject());
     stats.BuildDamage(right.GetObject());

@@ -25,7 +25,7 @@ void ShipShopCard::SetData(std::shared_ptr<Quorvex::ShipData> data, const AllPla
         _CPText->GetObject().Add<Engine::CanvasGroup>().Alpha = 0.0f;
         Paint(_LockedColor);
         isLocked = true;
-        _LockText->SetText(fmt::format("{} {}", Localization::GetText("UNLOCKS AT LEVEL"), stats.LevelUnlock));
+        _LockText->SetText(Localization::Format("UNLOCKS AT LEVEL {0}", stats.LevelUnlock));
         _Icon->Color = Theme::DimText.WithAlpha(0.5f);
         _NameObj->Color = _PriceText->Color = Theme::DimText;
         _Frame->SetEnabled(false);

@@ -9,7 +9,7 @@ namespace Quorvex {
 void MissionLockedSegment::SetData(std::shared_ptr<const JournyData> journey) {
     _journyData = std::move(journey);
     _JourneyNameText->SetText(Localization::GetText(_journyData->Name));
-    _LockedText->SetText(fmt::format("{} {}", Localization::GetText("UNLOCKS AT LEVEL"), _journyData->RequiredLevel));
+    _LockedText->SetText(Localization::Format("UNLOCKS AT LEVEL {0}", _journyData->RequiredLevel));
     Activate();
 }
 

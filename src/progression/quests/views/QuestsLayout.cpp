@@ -53,7 +53,7 @@ QuestUI& QuestUI::Build(Object& object) {
     ThemedButton& claim = BuildClaimButton(card, ButtonStyle::Secondary);
     claim.SetAccent(Theme::Gain);
     card._ClaimRewardButton =
-        claim.GetRect().Place(Anchor::BottomRight, {-12, 12}, {152, Theme::SmallControl}).GetObject();
+        claim.GetRect().Place(Anchor::BottomRight, {-12, 12}, {184, Theme::SmallControl}).GetObject();
     return card;
 }
 

@@ -41,8 +41,8 @@ RewardedVideoButton& RewardedVideoButton::Build(Engine::Object& parent) {
     button._Icon = Kit::Icon(card, Theme::Icon::Video);
     button._Icon->GetRect().Place(Anchor::Top, {0, -16}, {120, 120});
 
-    RectTransform& lines = Kit::Box(card, "Lines").DockBottom(72.0f, {12, 16});
-    button._InfoText = Kit::Value(lines, "Info", TextKind::Body).SetFontSize(26.0f).SetWrap(false);
+    RectTransform& lines = Kit::Box(card, "Lines").DockBottom(72.0f, {6, 16});
+    button._InfoText = Kit::Value(lines, "Info", TextKind::Body).SetFontSize(24.0f).SetWrap(false);
     button._InfoText->SetAlignment(Anchor::Center);
     button._InfoText->SetText(Localization::GetText("Watch Video"));
     button._InfoTextObject = button._InfoText->GetObject();

@@ -11,7 +11,7 @@ void ProgressBoost::SetData(const ProgressBoostShopItemData& record) {
     _data = record;
     const std::string percentage = Base::FormatGeneral(Customer::Tables().ProgressBoost) + "%";
     _PercentageTextMain->SetText(percentage);
-    _PercentageTextSecondary->SetText(Localization::GetText("Rewards Increased by") + " " + percentage);
+    _PercentageTextSecondary->SetText(Localization::Format("Rewards Increased by {0}", percentage));
     _MoneyPrice->SetText(IAPManager::Instance->GetPrice(_data.StoreID));
 }
 

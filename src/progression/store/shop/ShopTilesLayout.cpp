@@ -45,9 +45,11 @@ Engine::Text& BuildStruckOutAmount(RectTransform& amounts) {
     return text;
 }
 
-Engine::Text& BuildNote(Object& card) {
+Engine::Text& BuildNote(Object& card, float height = NoteHeight) {
     Engine::Text& note = Kit::Value(card, "Note", TextKind::Small).SetAlignment(Anchor::Center);
-    note.GetRect().DockBottom(NoteHeight, {Inset, PriceHeight + Inset});
+    Engine::TextStyle style = note.Style();
+    style.LineHeight = 1.0f;
+    note.SetStyle(style).GetRect().DockBottom(height, {Inset, PriceHeight + Inset});
     return note;
 }
 
@@ -160,10 +162,12 @@ MaxEnergyBoost& MaxEnergyBoost::Build(Object& object) {
 
 ProgressBoost& ProgressBoost::Build(Object& object) {
     auto& tile = object.Add<ProgressBoost>();
-    const Parts parts = tile.BuildCard({OfferHeight, Theme::Amber, "Rewards/Experience", 88.0f, 0.48f, NoteHeight});
+    // Its note may take two lines.
+    constexpr float LongNoteHeight = 56.0f;
+    const Parts parts = tile.BuildCard({OfferHeight, Theme::Amber, "Rewards/Experience", 80.0f, 0.48f, LongNoteHeight});
     tile.BuildFixedTitle("Progress boost");
     tile._PercentageTextMain = BuildAmount(parts.Amounts);
-    tile._PercentageTextSecondary = BuildNote(object);
+    tile._PercentageTextSecondary = BuildNote(object, LongNoteHeight);
     tile._MoneyPrice = Kit::Value(parts.Price, "Price");
     return tile;
 }

@@ -153,6 +153,14 @@ void TutorialCallout::Settle(const Engine::Rect& frame) {
     const Engine::Object& hints = *GetObject().Parent();
     std::vector<Obstacle> obstacles = Obstacles(room, hints);
     obstacles.push_back({frame, FrameCost});
+    // Nor the other places that the hints mark, such as the slot that a part is to be dragged onto.
+    for (const Engine::Object* root : hints.GetScene().Roots()) {
+        for (const TutorialHighlight* marked : root->GetAllInChildren<TutorialHighlight>()) {
+            if (marked != _frame.Get() && marked->IsLive() && marked->IsShowing()) {
+                obstacles.push_back({InRoom(room, Engine::RectOf(*marked).ScreenRect()), FrameCost});
+            }
+        }
+    }
 
     const Vector2 half = _bubble->Size() / 2.0f;
     const Vector2 farthest = glm::max(room.Size() / 2.0f - half - Theme::Gap, Vector2(0.0f));
