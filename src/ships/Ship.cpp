@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/PerRun.h"
+#include "engine/scene/Scratch.h"
 #include "ships/Battlefield.h"
 #include "ships/Field.h"
 #include "ships/ShipAgent.h"
@@ -62,12 +63,16 @@ void Ship::OnDestroy() {
 std::vector<ShipComponent*> Ship::Components() const {
     std::vector<ShipComponent*> components;
     components.reserve(Fields.size());
+    AddComponentsTo(components);
+    return components;
+}
+
+void Ship::AddComponentsTo(std::vector<ShipComponent*>& components) const {
     for (const auto& field : Fields) {
         if (field && field->AssignedComponent) {
             components.push_back(field->AssignedComponent.Get());
         }
     }
-    return components;
 }
 
 float Ship::EvasionChance() const {
@@ -100,19 +105,25 @@ void Ship::InitializeForBattle(Callback onFinish) {
 void Ship::StartAttacking() {
     ShipAgent->StartMoving();
     InitializeTargets();
-    for (ShipComponent* component : Components()) {
+    Engine::Scratch<ShipComponent*> components;
+    AddComponentsTo(*components);
+    for (ShipComponent* component : *components) {
         component->Use();
     }
 }
 
 void Ship::StopAttacking() {
-    for (ShipComponent* component : Components()) {
+    Engine::Scratch<ShipComponent*> components;
+    AddComponentsTo(*components);
+    for (ShipComponent* component : *components) {
         component->Disable();
     }
 }
 
 void Ship::DisableWeapons() {
-    for (ShipComponent* component : Components()) {
+    Engine::Scratch<ShipComponent*> components;
+    AddComponentsTo(*components);
+    for (ShipComponent* component : *components) {
         if (IsInWeaponSlot(*component)) {
             component->Disable();
         }
@@ -123,7 +134,9 @@ void Ship::EnableWeapons() {
     if (_destroyedFlag || Unhittable || Battlefield::HasEnded()) {
         return;
     }
-    for (ShipComponent* component : Components()) {
+    Engine::Scratch<ShipComponent*> components;
+    AddComponentsTo(*components);
+    for (ShipComponent* component : *components) {
         if (IsInWeaponSlot(*component)) {
             component->Use();
         }

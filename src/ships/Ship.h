@@ -71,6 +71,8 @@ public:
     const std::shared_ptr<PlayerDataPublic>& Owner() const { return Ownership->PlayerOwner; }
     /// The mounted components in slot order, or those of them that are a `T`.
     std::vector<ShipComponent*> Components() const;
+    /// The same, added to `components`, for paths that a battle takes again and again.
+    void AddComponentsTo(std::vector<ShipComponent*>& components) const;
     template <class T>
     std::vector<T*> ComponentsOf() const {
         std::vector<T*> found;

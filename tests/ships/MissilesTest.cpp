@@ -1,5 +1,6 @@
 #include "tests/support/WeaponsTest.h"
 
+#include "engine/effects/TrailRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "ships/projectiles/Missile.h"
 #include "ships/projectiles/ProjectileManager.h"
@@ -19,8 +20,12 @@ protected:
         return *InFlight<Missile>().front();
     }
 
-    static std::ptrdiff_t CountRoots(std::string_view name) {
-        return std::ranges::count(Engine::Scenes::Get().Active().Roots(), name, &Engine::Object::Name);
+    /// Trails that a missile has left behind and that still show something.
+    static std::ptrdiff_t CountLeftTrails() {
+        return std::ranges::count_if(Engine::Scenes::Get().Active().Roots(), [](const Engine::Object* root) {
+            const auto* trail = root->Get<Engine::TrailRenderer>();
+            return trail != nullptr && !trail->IsEmpty();
+        });
     }
 };
 
@@ -56,9 +61,9 @@ TEST_F(Missiles, OneThatIsShotDownExplodesOnceAndItsTrailFades) {
         torpedo.TakeDamage(hit, {}, nullptr);
         EXPECT_EQ(torpedo.Destroyed, destroyed);
     }
-    EXPECT_EQ(CountRoots("Trail"), 1);
+    EXPECT_EQ(CountLeftTrails(), 1);
     Game().Wait(3);
-    EXPECT_EQ(CountRoots("Trail"), 0);
+    EXPECT_EQ(CountLeftTrails(), 0);
     EXPECT_EQ(target.Health, target.StartHealth);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/ArenaTest.h"
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "ships/models/ShipModel.h"
 #include "ships/shields/ShieldCompnent.h"
@@ -149,6 +150,14 @@ TEST_F(ShipDamage, OnlyTheBestShieldShowsAndAllAddUp) {
     EXPECT_LT(glm::distance(shields[0]->GetTransform().Scale(), ship.ShipData->ModelBounds * 1.7320508f), 1e-4f);
 }
 
+/// The children of a shield that show something: its parts, and the marks and sparks of hits that have not faded.
+int Showing(const Engine::Object& shield) {
+    return static_cast<int>(std::ranges::count_if(shield.Children(), [](const Engine::Object* child) {
+        const auto* sparks = child->Get<Engine::ParticleSystem>();
+        return child->IsActiveSelf() && (sparks == nullptr || sparks->HasParticles());
+    }));
+}
+
 TEST_F(ShipDamage, EveryShieldShowsHitsAndStaysDownOnceCollapsed) {
     const std::pair<std::string, int> kinds[] = {
         {"Shield Generator", 1}, {"Bubble Shield", 0}, {"Electric Shield", 2}, {"Energy Field", 2}, {"Force Field", 2}};
@@ -156,12 +165,17 @@ TEST_F(ShipDamage, EveryShieldShowsHitsAndStaysDownOnceCollapsed) {
         SCOPED_TRACE(name);
         Ship& ship = Add(0, "Dart", {name});
         const Engine::Object& shield = ship.ActiveShield->GetObject();
-        const int parts = shield.ChildCount();
+        const int parts = Showing(shield);
         Hit(ship, EnergyDps, 1);
         Hit(ship, EnergyDps, 1);
-        EXPECT_EQ(shield.ChildCount(), parts + marks);
+        EXPECT_EQ(Showing(shield), parts + marks);
         Game().Wait(1.2f);
-        EXPECT_EQ(shield.ChildCount(), parts);
+        EXPECT_EQ(Showing(shield), parts);
+        // A later hit takes up the faded marks again.
+        const int children = shield.ChildCount();
+        Hit(ship, EnergyDps, 1);
+        EXPECT_EQ(Showing(shield), parts + marks);
+        EXPECT_EQ(shield.ChildCount(), children);
 
         Hit(ship, EnergyDps, ship.Shields);
         EXPECT_TRUE(ship.ActiveShield->Destroyed);

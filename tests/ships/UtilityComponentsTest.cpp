@@ -8,6 +8,7 @@
 #include "ships/components/NaniteHullComponent.h"
 #include "ships/components/ThrusterComponent.h"
 #include "ships/effects/ParticleEffect.h"
+#include "ships/effects/ParticleEffectPool.h"
 #include "ships/effects/VFXManager.h"
 #include "ships/models/ShipDriveEffects.h"
 #include "ships/models/ShipModel.h"
@@ -156,6 +157,35 @@ TEST_F(EffectPools, GrowByTheQualityFactorAndRestartTheirCopies) {
     EXPECT_TRUE(shown.IsActive());
     Game().Wait(0.7f * effect.Seconds());
     EXPECT_FALSE(shown.IsActive());
+}
+
+TEST_F(EffectPools, PlayAgainOnlyWhatHasPlayedOutAndMoveItWhereItIsWanted) {
+    const ParticleEffect effect = ParticleEffect::Named("ShieldSparks");
+    Engine::Object& first = Engine::Object::Create("First");
+    Engine::Object& second = Engine::Object::Create("Second");
+    ParticleEffectPool pool;
+    pool.Prepare(effect, nullptr, 1);
+    pool.Prepare(effect, nullptr, 1);
+    EXPECT_EQ(pool.Held(effect), 1);
+
+    Engine::ParticleSystem& prepared = pool.Play(effect, &first);
+    EXPECT_EQ(prepared.GetObject().Parent(), &first);
+    Engine::ParticleSystem& added = pool.Play(effect, &second);
+    EXPECT_NE(&added, &prepared);
+    EXPECT_EQ(added.GetObject().Parent(), &second);
+    EXPECT_EQ(pool.Held(effect), 2);
+
+    Game().Wait(0.5f * effect.Seconds());
+    prepared.GetObject().SetParent(nullptr);
+    EXPECT_TRUE(prepared.HasParticles());
+    Game().Wait(effect.Seconds());
+    Engine::ParticleSystem& again = pool.Play(effect, &second);
+    EXPECT_TRUE(&again == &prepared || &again == &added);
+    EXPECT_EQ(again.GetObject().Parent(), &second);
+    EXPECT_EQ(again.GetTransform().LocalPosition(), Vector3());
+    EXPECT_TRUE(again.IsPlaying());
+    EXPECT_NE(&pool.Play(effect, &second), &again);
+    EXPECT_EQ(pool.Held(effect), 2);
 }
 
 } // namespace

@@ -35,12 +35,14 @@ void BattleStep(benchmark::State& state) {
 
     Drive::Arena& arena = Drive::Arena::Open();
     Base::Random random(1);
+    const std::uint64_t allocationsAtStart = Allocations::Count();
     arena.AddFleets(static_cast<int>(state.range(0)) / 2, random);
     game.WaitUntil([&] { return arena.IsAssembled(); }, "the fleets");
     for (const ShipRoster::Entry& entry : arena.AllShips) {
         Harden(*entry.Ship);
     }
     arena.Begin();
+    const std::uint64_t allocationsAtBegin = Allocations::Count();
     // Fighters are hardened too once they are sent in, or those of a small fight would soon be shot down and leave it
     // lighter than a large one.
     for (int frame = 0; frame < FramesBeforeMeasuring; ++frame) {
@@ -57,6 +59,9 @@ void BattleStep(benchmark::State& state) {
         Engine::World::Current().Step(Frame);
     }
     state.counters["afloat"] = static_cast<double>(Ship::All().size());
+    // Loading the fleets may allocate, and so may the first seconds while pools and lists find their size.
+    state.counters["loading"] = static_cast<double>(allocationsAtBegin - allocationsAtStart);
+    state.counters["first10s"] = static_cast<double>(allocationsBefore - allocationsAtBegin);
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(Allocations::Count() - allocationsBefore),
                                                        benchmark::Counter::kAvgIterations);
 }

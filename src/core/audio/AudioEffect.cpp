@@ -7,6 +7,13 @@
 
 namespace Quorvex {
 
+void AudioEffect::OnCreate() {
+    // A clip that is loaded already is kept at once, so that not even the first play looks it up.
+    if (ClipRef) {
+        _clip = Engine::Assets::Get().Find(ClipRef);
+    }
+}
+
 void AudioEffect::OnEnable() {
     if (PlayOnStart) {
         Play();
@@ -27,10 +34,18 @@ void AudioEffect::Play() {
 }
 
 void AudioEffect::PlayAt(float volume) {
-    if (AudioContoller::Instance) {
-        AssetReferenceExtention::GetAsset(
-            ClipRef, [volume](const auto& clip) { AudioContoller::Instance->PlaySFX(clip, volume); }, this);
+    if (!AudioContoller::Instance) {
+        return;
     }
+    if (_clip) {
+        AudioContoller::Instance->PlaySFX(_clip, volume);
+        return;
+    }
+    const auto play = [this, volume](const std::shared_ptr<Engine::AudioClip>& clip) {
+        _clip = clip;
+        AudioContoller::Instance->PlaySFX(clip, volume);
+    };
+    AssetReferenceExtention::GetAsset(ClipRef, play, this);
 }
 
 } // namespace Quorvex

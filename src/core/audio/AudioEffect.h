@@ -21,6 +21,7 @@ public:
 
     void Play();
 
+    /// Set before the first play.
     Engine::AssetReference<Engine::AudioClip> ClipRef;
     /// Plays whenever it is enabled.
     bool PlayOnStart = false;
@@ -28,8 +29,12 @@ public:
     bool IgnoreDistance = false;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void PlayAt(float volume);
+
+    /// Kept from the first play, so that later ones need not look it up.
+    std::shared_ptr<const Engine::AudioClip> _clip;
 };
 
 } // namespace Quorvex

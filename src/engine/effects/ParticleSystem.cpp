@@ -68,22 +68,38 @@ float Reach(const ParticleLayer& layer, Vector3 boxSize) {
            speed * LongestLife(layer) + size * (layer.Facing == Facing::Along ? layer.Stretch : 1);
 }
 
+/// Births that are under way at once, at about this many frames a second, since a layer with a rate is born in each.
+constexpr double FramesForRoom = 60;
+
+/// The births that `recipe` has under way at once, with the slack that dropping them in batches needs.
+std::size_t RoomFor(const ParticleRecipe& recipe) {
+    double room = 0;
+    for (const ParticleLayer& layer : recipe.Layers) {
+        const double life = LongestLife(layer);
+        if (layer.Rate > 0) {
+            room += std::ceil((recipe.Looping ? life : std::min<double>(life, recipe.Duration)) * FramesForRoom) + 1;
+        } else {
+            room += recipe.Looping ? std::ceil(life / std::max<double>(recipe.Duration, ShortestRound)) + 1 : 1;
+        }
+    }
+    return static_cast<std::size_t>(2 * room);
+}
+
 } // namespace
 
 ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleRecipe> recipe, bool playOnEnable)
     : PlayOnEnable(playOnEnable), _recipe(recipe ? std::move(recipe) : std::make_shared<ParticleRecipe>()),
-      _leavesParticles(std::ranges::any_of(_recipe->Layers, &ParticleLayer::WorldSpace)) {}
+      _leavesParticles(std::ranges::any_of(_recipe->Layers, &ParticleLayer::WorldSpace)) {
+    _births.reserve(std::max(FirstRoom, RoomFor(*_recipe)));
+}
 
 ParticleSystem::ParticleSystem(const ParticleRecipe& recipe, bool playOnEnable)
     : ParticleSystem(std::make_shared<const ParticleRecipe>(recipe), playOnEnable) {}
 
 void ParticleSystem::Play() {
-    // Room for the first births at once, rather than growing by steps in the frames that make them.
-    if (_births.capacity() == 0) {
-        _births.reserve(std::max<std::size_t>(FirstRoom, 4 * _recipe->Layers.size()));
-    }
     _playing = true;
     _hasPlayed = true;
+    ++_rounds;
     _played = NotBegun;
     _lastPosition.reset();
     WakeUp();

@@ -24,6 +24,8 @@ public:
     void Clear();
     /// From `Play` until the round has ended or `Stop` is called.
     bool IsPlaying() const { return _playing; }
+    /// How many rounds `Play` has started, so that a stop timed for one round can leave a later one alone.
+    int Rounds() const { return _rounds; }
     /// Playing, or some particles are left.
     bool HasParticles() const { return _playing || _firstBirth < _births.size(); }
     int ParticleCount() const;
@@ -65,9 +67,17 @@ private:
     void DropOver();
 
     std::shared_ptr<const ParticleRecipe> _recipe;
+    /// Room is made for them when the system is made, so that playing needs no new memory. A copy starts empty, with
+    /// the same room.
+    struct Births : std::vector<Birth, BlockAllocator<Birth>> {
+        Births() = default;
+        Births(const Births& original) { reserve(original.capacity()); }
+        Births& operator=(const Births&) = delete;
+    };
+
     /// In the order of time. Those before `_firstBirth` are over and wait to be dropped in one go, so that a frame
     /// looks at the oldest and the newest only.
-    std::vector<Birth, BlockAllocator<Birth>> _births;
+    Births _births;
     std::size_t _firstBirth = 0;
     /// When this many are held, all are looked at.
     static constexpr std::size_t ShortestSweep = 64;
@@ -78,6 +88,7 @@ private:
     double _played = 0;
     /// Where the object stood a frame ago, if a layer needs to know.
     std::optional<Vector3> _lastPosition;
+    int _rounds = 0;
     bool _leavesParticles = false;
     bool _playing = false;
     bool _hasPlayed = false;

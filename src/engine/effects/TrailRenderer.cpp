@@ -16,6 +16,13 @@ void TrailRenderer::Clear() {
     _now = 0;
 }
 
+void TrailRenderer::SetEmitting(bool emitting) {
+    _emitting = emitting;
+    if (emitting) {
+        WakeUp();
+    }
+}
+
 void TrailRenderer::OnEnable() {
     Effect::OnEnable();
     Clear();
@@ -23,7 +30,7 @@ void TrailRenderer::OnEnable() {
 
 void TrailRenderer::Advance(float seconds) {
     _now = _points.empty() ? 0 : _now + seconds;
-    if (Emitting) {
+    if (_emitting) {
         Extend(GetTransform().Position());
     } else {
         _lastPosition.reset();
@@ -34,6 +41,8 @@ void TrailRenderer::Advance(float seconds) {
     }
     if (DestroyWhenFaded && _points.empty()) {
         GetObject().Destroy();
+    } else if (!_emitting && _points.empty()) {
+        Rest();
     }
 }
 

@@ -11,13 +11,15 @@ class TrailRenderer : public Effect {
 public:
     void Clear();
     bool IsEmpty() const { return _points.empty(); }
+    bool IsEmitting() const { return _emitting; }
+    /// Starts or stops laying the trail. One that has stopped rests once it has faded, until it starts again.
+    void SetEmitting(bool emitting);
 
     void Draw(EffectBatch& batch) const override;
 
     // What each frame reads comes first, so that it lies in as few cache lines as can be; the looks follow.
     /// How many seconds each part lasts.
     float Lifetime = 1;
-    bool Emitting = true;
     /// Destroys its object once nothing of the trail is left, as happens when it stands still or stops emitting.
     bool DestroyWhenFaded = false;
 
@@ -36,6 +38,7 @@ private:
     std::optional<Vector3> _lastPosition;
     /// Seconds since it was last empty.
     double _now = 0;
+    bool _emitting = true;
 
 public:
     EffectPaint Paint{.Shape = EffectShape::Ribbon};

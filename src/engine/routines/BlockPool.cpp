@@ -1,5 +1,6 @@
 #include "engine/routines/BlockPool.h"
 
+#include <algorithm>
 #include <array>
 
 #if defined(__has_feature)
@@ -17,7 +18,10 @@ namespace {
 /// Blocks come in steps of this size, which keeps every block aligned as `operator new` would.
 constexpr std::size_t Step = alignof(std::max_align_t) > 16 ? alignof(std::max_align_t) : 16;
 constexpr std::size_t Largest = 2048;
-constexpr std::size_t BlocksPerChunk = 32;
+/// A list that runs dry takes as many blocks again as it has made so far, between these bounds, so that a battle
+/// whose pace keeps rising asks the heap ever more rarely.
+constexpr std::size_t FewestPerChunk = 32;
+constexpr std::size_t LargestChunk = 256 * 1024;
 #ifdef QUORVEX_PLAIN_BLOCKS
 constexpr bool Plain = true;
 #else
@@ -32,6 +36,7 @@ struct FreeBlock {
 /// thread than the one that took it.
 struct Pool {
     std::array<FreeBlock*, Largest / Step> Free{};
+    std::array<std::size_t, Largest / Step> Made{};
     std::size_t Lent = 0;
 };
 
@@ -51,11 +56,14 @@ void* BlockPool::Take(std::size_t size) {
     if constexpr (Plain) {
         return ::operator new(size);
     }
-    FreeBlock*& free = pool.Free[ClassOf(size)];
+    const std::size_t sizeClass = ClassOf(size);
+    FreeBlock*& free = pool.Free[sizeClass];
     if (free == nullptr) {
-        const std::size_t blockSize = (ClassOf(size) + 1) * Step;
-        auto* chunk = static_cast<std::byte*>(::operator new(blockSize * BlocksPerChunk));
-        for (std::size_t i = BlocksPerChunk; i-- > 0;) {
+        const std::size_t blockSize = (sizeClass + 1) * Step;
+        const std::size_t count = std::clamp(pool.Made[sizeClass], FewestPerChunk, LargestChunk / blockSize);
+        pool.Made[sizeClass] += count;
+        auto* chunk = static_cast<std::byte*>(::operator new(blockSize * count));
+        for (std::size_t i = count; i-- > 0;) {
             auto* block = reinterpret_cast<FreeBlock*>(chunk + i * blockSize);
             block->Next = free;
             free = block;

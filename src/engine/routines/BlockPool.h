@@ -22,13 +22,15 @@ public:
 template <class T>
 struct BlockAllocator {
     using value_type = T;
+    /// One element, which may well be a pointer, as in the lists of a scene's objects: an array of one has its size.
+    static constexpr std::size_t ElementSize = sizeof(T[1]);
 
     BlockAllocator() = default;
     template <class U>
     BlockAllocator(const BlockAllocator<U>& /*other*/) noexcept {}
 
-    T* allocate(std::size_t count) { return static_cast<T*>(BlockPool::Take(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept { BlockPool::Give(block, count * sizeof(T)); }
+    T* allocate(std::size_t count) { return static_cast<T*>(BlockPool::Take(count * ElementSize)); }
+    void deallocate(T* block, std::size_t count) noexcept { BlockPool::Give(block, count * ElementSize); }
 
     template <class U>
     bool operator==(const BlockAllocator<U>& /*other*/) const noexcept {

@@ -164,7 +164,7 @@ bool Object::IsUnder(const Object& ancestor) const {
     return this == &ancestor || (_parent != nullptr && _parent->IsUnder(ancestor));
 }
 
-std::vector<Object*>& Object::Siblings() const {
+ObjectList& Object::Siblings() const {
     return _parent != nullptr ? _parent->_children : _scene->_roots;
 }
 
@@ -217,7 +217,7 @@ void Object::Move(Object* parent, Scene* scene, Keep keep) {
 }
 
 int Object::SiblingIndex() const {
-    const std::vector<Object*>& siblings = Siblings();
+    const ObjectList& siblings = Siblings();
     return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
 }
 
@@ -225,7 +225,7 @@ void Object::SetSiblingIndex(int index) {
     if (_dying) {
         return;
     }
-    std::vector<Object*>& siblings = Siblings();
+    ObjectList& siblings = Siblings();
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (index != SiblingIndex()) {
         std::erase(siblings, this);

@@ -15,6 +15,9 @@ class Component;
 class CopyScope;
 class Scene;
 
+/// The children of an object or the roots of a scene, which it owns.
+using ObjectList = std::vector<Object*, BlockAllocator<Object*>>;
+
 /// Whether an object that changes its parent stays where it is in the world or keeps its local values.
 enum class Keep { World, Local };
 
@@ -169,7 +172,7 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component, Clone clone);
-    std::vector<Object*>& Siblings() const;
+    ObjectList& Siblings() const;
     void Link(Object* parent, Scene* scene);
     void Move(Object* parent, Scene* scene, Keep keep);
     void RefreshActive();
@@ -188,8 +191,8 @@ private:
     /// Kept up to date on roots only.
     Scene* _scene = nullptr;
     /// Both lists own what they point to.
-    std::vector<Object*> _children;
-    std::vector<Component*> _components;
+    ObjectList _children;
+    std::vector<Component*, BlockAllocator<Component*>> _components;
     Layer _layer = Layer::Default;
     bool _activeSelf = true;
     bool _active = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routines/BlockPool.h"
+
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +54,15 @@ public:
 
     /// False once it has been destroyed. The memory of scene things lasts until the end of that frame.
     bool IsAlive() const { return Detail::Resolve(_handle) != nullptr; }
+
+    // Objects and components come and go in every frame of a battle, so their memory is pooled. A virtual destructor
+    // hands the size of the whole object back.
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Give(block, size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* block, std::align_val_t alignment) noexcept {
+        ::operator delete(block, alignment);
+    }
 
 protected:
     /// Makes every `Ref` to this read as empty.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/scene/Object.h"
+
 #include <span>
 #include <string>
 #include <vector>
 
 namespace Engine {
-
-class Object;
 
 /// A named, ordered list of root objects, which it owns.
 class Scene {
@@ -26,7 +26,7 @@ private:
     friend class Object;
 
     std::string _name;
-    std::vector<Object*> _roots;
+    ObjectList _roots;
     bool _dormant;
 };
 

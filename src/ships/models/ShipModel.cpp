@@ -111,7 +111,7 @@ void ShipModel::PaintSide(const Engine::Object& object) const {
 
 void ShipModel::EnableTrail(bool enable) {
     for (const auto& trail : ShipDriveEffects->Trails) {
-        trail->Emitting = enable;
+        trail->SetEmitting(enable);
     }
 }
 

@@ -123,6 +123,13 @@ void Bullet::BulletHit(Vector3 point) {
     }
 }
 
+void Bullet::Prepare(std::size_t damageKinds) {
+    DamageDatas.reserve(damageKinds);
+    if (!Ownership) {
+        Ownership = GetObject().GetOrAdd<Quorvex::Ownership>();
+    }
+}
+
 std::vector<StatInfo> Bullet::GetStats() const {
     return {};
 }

@@ -34,6 +34,9 @@ public:
     /// Leaves what a hit leaves on the ship that the collider is a part of, if any.
     virtual void PostDealDamage(Engine::Collider& collider);
     virtual std::vector<StatInfo> GetStats() const;
+    /// Readies a pooled copy, before the battle, for flights that carry `damageKinds` damage entries, so that firing it
+    /// needs no new memory.
+    virtual void Prepare(std::size_t damageKinds);
 
     float GetMoveSpeed() const { return _MoveSpeed; }
     void SetMoveSpeed(float speed) { _MoveSpeed = speed; }

@@ -17,8 +17,9 @@ constexpr float SpeedVariation = 1;
 BurstMissile::BurstMissile(const ProjectileRecipe& recipe)
     : Missile(recipe), _TimeToBurst(recipe.TimeToBurst), _BurstCount(recipe.BurstCount), _pool(recipe.SubMissile) {}
 
-void BurstMissile::CreatePool() {
-    _pool.Load(*this, {.Projectiles = _BurstCount, .Impacts = _BurstCount}, _initialized);
+void BurstMissile::CreatePool(std::size_t damageKinds) {
+    _subMissileDamage.reserve(damageKinds);
+    _pool.Load(*this, {.Projectiles = _BurstCount, .Impacts = _BurstCount, .DamageKinds = damageKinds}, _initialized);
 }
 
 void BurstMissile::Init() {
@@ -38,7 +39,7 @@ void BurstMissile::Burst() {
     const Ship* ship = TargetTransform ? TargetTransform->GetObject().GetInParents<Ship>() : nullptr;
     if (ship != nullptr && _pool.IsLoaded()) {
         const auto count = static_cast<float>(_BurstCount);
-        _subMissileDamage = DamageDatas;
+        _subMissileDamage.assign(DamageDatas.begin(), DamageDatas.end());
         for (DamageData& damage : _subMissileDamage) {
             damage.BulletDamage /= count;
         }

@@ -12,7 +12,7 @@ public:
     explicit BurstMissile(const ProjectileRecipe& recipe);
 
     /// Makes this copy's own sub-missiles.
-    void CreatePool();
+    void CreatePool(std::size_t damageKinds);
     void Burst();
 
 private:

@@ -7,6 +7,11 @@
 
 namespace Quorvex {
 
+void CorosiveMissile::Prepare(std::size_t damageKinds) {
+    Missile::Prepare(damageKinds);
+    PrepareStatus(Recipe().Status);
+}
+
 void CorosiveMissile::PostDealDamage(Ship& ship) {
     ship.StartRoutine(Coroutine_CorosiveDamage(ship, Recipe().Status));
 }

@@ -11,6 +11,8 @@ class CorosiveMissile : public Missile {
 public:
     using Missile::Missile;
 
+    void Prepare(std::size_t damageKinds) override;
+
 private:
     using Missile::PostDealDamage;
     void PostDealDamage(Ship& ship) override;

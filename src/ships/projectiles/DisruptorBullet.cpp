@@ -7,6 +7,11 @@
 
 namespace Quorvex {
 
+void DisruptorBullet::Prepare(std::size_t damageKinds) {
+    Bullet::Prepare(damageKinds);
+    PrepareStatus(Recipe().Status);
+}
+
 void DisruptorBullet::PostDealDamage(Ship& ship) {
     ship.StartRoutine(Coroutine_DisruptShip(ship, Recipe().Status));
 }

@@ -11,6 +11,8 @@ class DisruptorBullet : public Bullet {
 public:
     using Bullet::Bullet;
 
+    void Prepare(std::size_t damageKinds) override;
+
 private:
     using Bullet::PostDealDamage;
     void PostDealDamage(Ship& ship) override;

@@ -2,6 +2,7 @@
 
 #include "core/framework/PersonalUtility.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Scratch.h"
 #include "ships/ShipLayers.h"
 #include "ships/projectiles/Missile.h"
 #include "ships/projectiles/ProjectileRecipe.h"
@@ -18,8 +19,9 @@ void FlackBullet::OnCollisionTarget(Engine::Transform* target) {
     const Vector3 position = GetTransform().Position();
     BulletHit(position);
 
-    Engine::Physics::OverlapSphere(position, _Radius, Engine::MaskOf(ShipLayers::Ship), _overlapping);
-    for (const Engine::Collider* collider : _overlapping) {
+    Engine::Scratch<Engine::Collider*> overlapping;
+    Engine::Physics::OverlapSphere(position, _Radius, Engine::MaskOf(ShipLayers::Ship), *overlapping);
+    for (const Engine::Collider* collider : *overlapping) {
         if (auto* missile = PersonalUtility::FindComponentInHierarchyBottomUp<Missile>(collider->GetObject())) {
             OnHit(*missile);
             break;

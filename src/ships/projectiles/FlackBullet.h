@@ -21,7 +21,6 @@ private:
     void OnHit(ITakeDamage& taker);
 
     float _Radius;
-    std::vector<Engine::Collider*> _overlapping;
 };
 
 } // namespace Quorvex

@@ -37,8 +37,9 @@ void Magazine::Fill(const ProjectileTemplate& prefab, Size size, const std::stri
     for (int i = 0; i < _pool.Count(); ++i) {
         Bullet& bullet = _pool.Peek(i);
         bullet.SetMoveSpeed(_BulletSpeed);
+        bullet.Prepare(size.DamageKinds);
         if (auto* burst = dynamic_cast<BurstMissile*>(&bullet)) {
-            burst->CreatePool();
+            burst->CreatePool(size.DamageKinds);
         }
         bullets.emplace_back(bullet);
     }

@@ -13,6 +13,8 @@ public:
     struct Size {
         int Projectiles = 0;
         int Impacts = 0;
+        /// How many damage entries each shot carries, so that a shot has room for them before it is first fired.
+        std::size_t DamageKinds = 1;
     };
 
     Magazine() = default;

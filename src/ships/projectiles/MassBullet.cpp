@@ -1,5 +1,6 @@
 #include "ships/projectiles/MassBullet.h"
 
+#include "engine/effects/ParticleSystem.h"
 #include "ships/projectiles/MassBulletBroken.h"
 #include "ships/projectiles/ProjectileRecipe.h"
 
@@ -10,13 +11,34 @@ void MassBullet::BulletHit(Vector3 point) {
     Break(point);
 }
 
-void MassBullet::Break(Vector3 point) const {
-    const Quaternion rotation = GetTransform().Rotation();
-    Recipe().BreakEffect.Spawn(point, rotation);
+void MassBullet::Prepare(std::size_t damageKinds) {
+    Bullet::Prepare(damageKinds);
+    // A slug flies again long after its last pieces have gone, so one set mostly does.
+    constexpr std::size_t Room = 2;
+    _broken.reserve(Room);
+    AddBroken();
+    if (Recipe().BreakEffect) {
+        _breakEffects.Prepare(Recipe().BreakEffect, nullptr, 1);
+    }
+}
 
-    Engine::Object& broken = Engine::Object::Create("BrokenSlug");
-    broken.GetTransform().SetPositionAndRotation(point, rotation);
-    broken.Add<MassBulletBroken>(Recipe().Force).AddPieces(Recipe().Pieces);
+MassBulletBroken& MassBullet::AddBroken() {
+    auto& broken = Engine::Object::Create("BrokenSlug").Add<MassBulletBroken>(Recipe().Force);
+    broken.AddPieces(Recipe().Pieces);
+    _broken.emplace_back(broken);
+    return broken;
+}
+
+void MassBullet::Break(Vector3 point) {
+    const Quaternion rotation = GetTransform().Rotation();
+    if (Recipe().BreakEffect) {
+        _breakEffects.Play(Recipe().BreakEffect, nullptr).GetTransform().SetPositionAndRotation(point, rotation);
+    }
+
+    std::erase_if(_broken, [](const Engine::Ref<MassBulletBroken>& broken) { return !broken; });
+    const auto done = std::ranges::find_if(_broken, [](const auto& broken) { return broken->IsDone(); });
+    MassBulletBroken& broken = done != _broken.end() ? **done : AddBroken();
+    broken.Break(point, rotation);
 }
 
 } // namespace Quorvex

@@ -1,6 +1,5 @@
 #include "ships/projectiles/MassBulletBroken.h"
 
-#include "data/PersistentData.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -34,29 +33,37 @@ Vector3 RandomDirection() {
 } // namespace
 
 void MassBulletBroken::AddPieces(int count) {
+    _Rigidbodies.reserve(_Rigidbodies.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Engine::Object& piece = GetObject().AddChild("SlugPiece");
+        piece.SetActive(false);
         piece.Add<Engine::MeshRenderer>(pieceMesh->Mesh);
         _Rigidbodies.emplace_back(piece.Add<Engine::Rigidbody>());
     }
 }
 
-void MassBulletBroken::OnStart() {
-    const Engine::Transform& transform = GetTransform();
+void MassBulletBroken::Break(Vector3 point, Quaternion rotation) {
     for (const auto& body : _Rigidbodies) {
+        Engine::Object& piece = body->GetObject();
+        piece.GetTransform().SetLocalPosition(point);
+        piece.GetTransform().SetLocalRotation(rotation);
+        piece.GetTransform().SetLocalScale(Vector3(1));
+        piece.SetActive(true);
+        body->Velocity = body->AngularVelocity = {};
         const Vector3 direction = RandomDirection();
-        body->AddExplosionForce(_Force, transform.Position() + direction * BlastOffset, transform.LocalScale().x);
+        body->AddExplosionForce(_Force, point + direction * BlastOffset, 1);
         body->AngularVelocity = direction;
-        body->GetObject().SetParent(nullptr);
-        PersistentData::Instance->StartRoutine(Coroutine_ShrinkDebrees(body->GetObject()));
+        StartRoutine(Coroutine_ShrinkDebrees(piece));
     }
-    GetObject().Destroy();
+}
+
+bool MassBulletBroken::IsDone() const {
+    return std::ranges::none_of(_Rigidbodies, [](const Engine::Ref<Engine::Rigidbody>& body) {
+        return body && body->GetObject().IsActiveSelf();
+    });
 }
 
 Engine::Routine MassBulletBroken::Coroutine_ShrinkDebrees(Engine::Ref<Engine::Object> piece) {
-    if (!piece) {
-        co_return;
-    }
     const Vector3 scale = piece->GetTransform().LocalScale();
     co_await Engine::Seconds(Engine::CosmeticRandom().Range(ShortestTumble, LongestTumble));
     for (float t = 0; t < 1 && piece; t += Engine::Time::Delta()) {
@@ -64,7 +71,7 @@ Engine::Routine MassBulletBroken::Coroutine_ShrinkDebrees(Engine::Ref<Engine::Ob
         co_await Engine::NextFrame();
     }
     if (piece) {
-        piece->Destroy();
+        piece->SetActive(false);
     }
 }
 

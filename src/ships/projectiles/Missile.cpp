@@ -21,7 +21,12 @@ Missile::Missile(const ProjectileRecipe& recipe) : Bullet(recipe), Health(recipe
 void Missile::SetBody(Engine::Object& body) {
     _body = body.GetTransform();
     for (Engine::TrailRenderer* trail : body.GetAllInChildren<Engine::TrailRenderer>()) {
+        const Engine::Transform& transform = trail->GetTransform();
         _Trails.emplace_back(trail);
+        _trailMounts.push_back({.Parent = trail->GetObject().Parent(),
+                                .Position = transform.LocalPosition(),
+                                .Rotation = transform.LocalRotation(),
+                                .Scale = transform.LocalScale()});
     }
 }
 
@@ -99,21 +104,56 @@ void Missile::OnCollisionTarget(Engine::Transform* target) {
     Bullet::OnCollisionTarget(target);
 }
 
+void Missile::Prepare(std::size_t damageKinds) {
+    Bullet::Prepare(damageKinds);
+    // Each flight leaves one set behind; a second flight within a trail's life needs another, which is rare.
+    _leftTrails.reserve(2 * _Trails.size());
+    for (std::size_t mount = 0; mount < _Trails.size(); ++mount) {
+        const Engine::TrailRenderer& carried = *_Trails[mount];
+        Engine::TrailRenderer& spare = Engine::CopyOf(carried, carried.GetObject().Parent());
+        spare.GetObject().SetParent(nullptr);
+        spare.SetEmitting(false);
+        spare.Clear();
+        _leftTrails.push_back({.Mount = mount, .Trail = spare});
+    }
+}
+
 /// Comes before the missile is deactivated, which would wipe them.
 void Missile::LeaveTrails() {
-    for (Engine::Ref<Engine::TrailRenderer>& trail : _Trails) {
-        Engine::TrailRenderer& old = *trail;
-        trail = Engine::CopyOf(old, old.GetObject().Parent());
+    std::erase_if(_leftTrails, [](const LeftTrail& left) { return !left.Trail; });
+    for (std::size_t mount = 0; mount < _Trails.size(); ++mount) {
+        Engine::TrailRenderer& old = *_Trails[mount];
+        Engine::TrailRenderer& replacement = Replacement(mount);
         old.GetObject().SetParent(nullptr);
-        old.DestroyWhenFaded = true;
+        old.SetEmitting(false);
+        _leftTrails.push_back({.Mount = mount, .Trail = old});
+        _Trails[mount] = replacement;
     }
     SetTrails(false);
+}
+
+Engine::TrailRenderer& Missile::Replacement(std::size_t mount) {
+    const auto faded = std::ranges::find_if(
+        _leftTrails, [mount](const LeftTrail& left) { return left.Mount == mount && left.Trail->IsEmpty(); });
+    if (faded == _leftTrails.end() || !_trailMounts[mount].Parent) {
+        const Engine::TrailRenderer& carried = *_Trails[mount];
+        return Engine::CopyOf(carried, carried.GetObject().Parent());
+    }
+    Engine::TrailRenderer& trail = *faded->Trail;
+    _leftTrails.erase(faded);
+    const TrailMount& place = _trailMounts[mount];
+    Engine::Transform& transform = trail.GetTransform();
+    trail.GetObject().SetParent(place.Parent.Get(), Engine::Keep::Local);
+    transform.SetLocalPosition(place.Position);
+    transform.SetLocalRotation(place.Rotation);
+    transform.SetLocalScale(place.Scale);
+    return trail;
 }
 
 void Missile::SetTrails(bool enabled) {
     for (const auto& trail : _Trails) {
         trail->Clear();
-        trail->Emitting = enabled;
+        trail->SetEmitting(enabled);
     }
 }
 

@@ -27,6 +27,8 @@ public:
                     const Engine::Transform* source) override;
     void RepairDamage(std::span<const DamageData>, Vector3, const Engine::Transform*) override {}
     void SetTrails(bool enabled);
+    /// Also sets a faded trail aside for each that it carries, to be swapped in when it first leaves its trails.
+    void Prepare(std::size_t damageKinds) override;
 
     /// In flight, and going to hit.
     bool IsComing() const { return GetObject().IsActive() && WillHit; }
@@ -50,9 +52,28 @@ private:
     void ChooseArc();
     void LeaveTrails();
 
+    /// Where a trail sits on the body, so that one left behind can be taken up again.
+    struct TrailMount {
+        Engine::Ref<Engine::Object> Parent;
+        Vector3 Position;
+        Quaternion Rotation;
+        Vector3 Scale{1};
+    };
+    /// A trail that stays where the missile ended while it fades, and then waits for its mount to need it again.
+    struct LeftTrail {
+        std::size_t Mount = 0;
+        Engine::Ref<Engine::TrailRenderer> Trail;
+    };
+
+    /// A faded trail of that mount, or else a copy of the one it carries.
+    Engine::TrailRenderer& Replacement(std::size_t mount);
+
     float _health = 0;
     Engine::Ref<Engine::Transform> _body;
     std::vector<Engine::Ref<Engine::TrailRenderer>> _Trails;
+    std::vector<TrailMount> _trailMounts;
+    /// As many as have been fading at once, which a few flights settle.
+    std::vector<LeftTrail> _leftTrails;
 
     /// From the straight line to the top of the arc.
     Vector3 _swing;

@@ -28,6 +28,10 @@ void ProjectileManager::AddBullets(std::span<const Engine::Ref<Bullet>> bullets)
         _bullets.push_back(bullet);
         _enabledBullets.push_back(bullet->Enabled ? 1 : 0);
     }
+    // Room for every projectile in flight at once, taken while the weapons load.
+    if (_flights.capacity() < _bullets.size()) {
+        _flights.reserve(std::max(_bullets.size(), 2 * _flights.capacity()));
+    }
 }
 
 void ProjectileManager::NotifyFired(const Bullet& bullet) {

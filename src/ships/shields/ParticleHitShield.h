@@ -12,6 +12,7 @@ public:
 
 protected:
     void InstantiateShieldHit(Vector3 hitPoint) override;
+    void PrepareHits(int count) override { PrepareShownHits(ShieldHitPrefab, count); }
 
     ParticleEffect ShieldHitPrefab;
 };

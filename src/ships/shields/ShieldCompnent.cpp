@@ -46,6 +46,22 @@ void ShieldCompnent::AssignShip(Ship& ship) {
 
     Ownership = Quorvex::Ownership::InitOwnership(Ownership.Get(), GetObject(), ship.Owner());
     ship.Shields += Data->GetStat(Stats::Shields);
+    if (Battlefield::Current() != nullptr && GetObject().IsActiveSelf()) {
+        PrepareHits(HitsAtOnce(ShieldHit::Seconds));
+    }
+}
+
+int ShieldCompnent::HitsAtOnce(float seconds) const {
+    // Without a pause between hits, a few are made ready and any more are added as they come.
+    constexpr int WithoutPause = 4;
+    return ShieldHitTimer > 0 ? std::max(static_cast<int>(std::ceil(seconds / ShieldHitTimer)), 1) : WithoutPause;
+}
+
+void ShieldCompnent::PrepareShownHits(const ParticleEffect& effect, int count) {
+    ShieldHit::Prepare(_hits, GetObject(), _HitFlare, count);
+    if (effect) {
+        _hitEffects.Prepare(effect, &GetObject(), HitsAtOnce(effect.Seconds()));
+    }
 }
 
 void ShieldCompnent::ChooseVisibleShield(Ship& ship) {
@@ -88,9 +104,8 @@ void ShieldCompnent::DestroyShield() {
 }
 
 void ShieldCompnent::ShowHit(const ParticleEffect& effect, Vector3 hitPoint, Vector3 facing) {
-    ShieldHit::Show(GetObject(), _HitFlare, hitPoint);
-    Engine::ParticleSystem& particles = effect.AddTo(GetObject());
-    particles.DestroyWhenDone = true;
+    ShieldHit::Show(_hits, GetObject(), _HitFlare, hitPoint);
+    Engine::ParticleSystem& particles = _hitEffects.Play(effect, &GetObject());
     particles.Tint = _Look.Tint;
     particles.GetTransform().SetPositionAndRotation(hitPoint, Engine::LookRotation(facing));
 }

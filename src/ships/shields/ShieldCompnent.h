@@ -3,6 +3,7 @@
 #include "engine/render/Looks.h"
 #include "ships/Ship.h"
 #include "ships/components/ShipComponent.h"
+#include "ships/effects/ParticleEffectPool.h"
 
 namespace Engine {
 class MeshRenderer;
@@ -10,6 +11,7 @@ class MeshRenderer;
 
 namespace Quorvex {
 
+class ShieldHit;
 struct ParticleEffect;
 
 /// Adds to the pool that stops energy damage. A ship's best shield is also the shell around it, which shows hits and
@@ -31,10 +33,16 @@ public:
 
 protected:
     virtual void InstantiateShieldHit(Vector3 hitPoint) = 0;
+    /// Makes, while the battle loads, what `count` hits shown at once need.
+    virtual void PrepareHits(int /*count*/) {}
     virtual void DestroyShieldEffect() = 0;
 
     /// Makes the shell flare, and plays an effect on it that is turned to `facing`.
     void ShowHit(const ParticleEffect& effect, Vector3 hitPoint, Vector3 facing);
+    /// Makes, while the battle loads, the marks and effects of `count` hits that `ShowHit` shows at once.
+    void PrepareShownHits(const ParticleEffect& effect, int count);
+    /// Hits shown within this many seconds of each other are shown at once.
+    int HitsAtOnce(float seconds) const;
     /// Calls `draw` in each frame with a progress that rises from 0 by `speed` a second. At 1 it calls `end` instead,
     /// and deactivates the shield.
     void Collapse(std::function<void(float)> draw, float speed = 1, std::function<void()> end = {});
@@ -56,6 +64,8 @@ private:
     Engine::Ref<AudioEffect> _hitAudio;
     Engine::Ref<AudioEffect> _collapseAudio;
     bool _instantiateShieldHit = true;
+    std::vector<Engine::Ref<ShieldHit>> _hits;
+    ParticleEffectPool _hitEffects;
 };
 
 } // namespace Quorvex

@@ -10,7 +10,11 @@ void ShieldGeneratorComponent::Fields(Base::JsonFields& fields) {
 }
 
 void ShieldGeneratorComponent::InstantiateShieldHit(Vector3 hitPoint) {
-    ShieldHit::Show(GetObject(), _SheildHitPrefab, hitPoint);
+    ShieldHit::Show(_cellHits, GetObject(), _SheildHitPrefab, hitPoint);
+}
+
+void ShieldGeneratorComponent::PrepareHits(int count) {
+    ShieldHit::Prepare(_cellHits, GetObject(), _SheildHitPrefab, count);
 }
 
 void ShieldGeneratorComponent::DestroyShieldEffect() {

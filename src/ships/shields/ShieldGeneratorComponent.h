@@ -11,9 +11,12 @@ public:
 
 private:
     void InstantiateShieldHit(Vector3 hitPoint) override;
+    void PrepareHits(int count) override;
     void DestroyShieldEffect() override;
 
     Engine::ShieldLook _SheildHitPrefab;
+    /// Hits in that look.
+    std::vector<Engine::Ref<ShieldHit>> _cellHits;
 };
 
 } // namespace Quorvex

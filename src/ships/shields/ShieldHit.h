@@ -10,12 +10,19 @@ class ShieldHit : public Engine::Component {
 public:
     static constexpr float Seconds = 1;
 
-    /// Adds one to a new child of the shield, on the side of `hitPoint`. It removes itself.
-    static void Show(Engine::Object& shield, const Engine::ShieldLook& look, Engine::Vector3 hitPoint);
+    /// Shows one on the side of `hitPoint`, on a child of the shield. It goes out by itself; `hits` keeps it for a
+    /// later hit, and a new one is added only while all of them are showing.
+    static void Show(std::vector<Engine::Ref<ShieldHit>>& hits, Engine::Object& shield, const Engine::ShieldLook& look,
+                     Engine::Vector3 hitPoint);
+    /// Adds hidden ones until `hits` holds `count`, as a battle does while it loads.
+    static void Prepare(std::vector<Engine::Ref<ShieldHit>>& hits, Engine::Object& shield,
+                        const Engine::ShieldLook& look, int count);
 
     Engine::Ref<Engine::Transform> HitPoint;
 
 private:
+    static ShieldHit& Add(std::vector<Engine::Ref<ShieldHit>>& hits, Engine::Object& shield,
+                          const Engine::ShieldLook& look);
     void OnLateFrame() override;
 
     Engine::Ref<Engine::MeshRenderer> rend;

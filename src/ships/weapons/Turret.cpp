@@ -87,6 +87,12 @@ const std::vector<DamageData>& Turret::GetDamageDatas() {
     return _DamageDatas;
 }
 
+std::size_t Turret::DamageRoom() const {
+    // Upgrades raise ballistic, energy or missile damage.
+    constexpr std::size_t UpgradableKinds = 3;
+    return _DamageDatas.size() + UpgradableKinds;
+}
+
 void Turret::RaiseDamage(Stats kind, float dps) {
     const auto index =
         static_cast<std::size_t>(std::ranges::find(_DamageDatas, kind, &DamageData::Type) - _DamageDatas.begin());

@@ -29,6 +29,8 @@ public:
     const std::vector<DamageData>& GetDamageDatas();
     /// Adds to the damage it deals each second; of a kind that it lacks, it gains an entry.
     void RaiseDamage(Stats kind, float dps);
+    /// As many damage entries as its shots may carry: its own, and one for each kind that an upgrade may add.
+    std::size_t DamageRoom() const;
 
     /// A random point of the ship's hull, in the ship's frame.
     static Vector3 GetVertexOffset(const Ship* ship);

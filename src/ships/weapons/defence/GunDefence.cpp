@@ -8,7 +8,8 @@ void GunDefence::Fields(Base::JsonFields& fields) {
 }
 
 void GunDefence::OnStart() {
-    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount}, _initialized);
+    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount, .DamageKinds = DamageRoom()},
+               _initialized);
 }
 
 } // namespace Quorvex

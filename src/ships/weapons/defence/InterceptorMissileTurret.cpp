@@ -11,7 +11,8 @@ void InterceptorMissileTurret::Fields(Base::JsonFields& fields) {
 }
 
 void InterceptorMissileTurret::OnStart() {
-    _pool.Load(*this, {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount}, _initialized);
+    _pool.Load(*this, {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount, .DamageKinds = DamageRoom()},
+               _initialized);
 }
 
 Engine::Routine InterceptorMissileTurret::Coroutine_Shoot() {

@@ -5,7 +5,8 @@
 namespace Quorvex {
 
 void BalisticCannonComponent::OnStart() {
-    _pool.Load(*this, {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount}, _initialized);
+    _pool.Load(*this, {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount, .DamageKinds = DamageRoom()},
+               _initialized);
 }
 
 void RailgunComponent::Fields(Base::JsonFields& fields) {

@@ -38,7 +38,8 @@ Engine::Routine GunTurret::Coroutine_Salvo(float chargeTime) {
 }
 
 void MinigunTurret::OnStart() {
-    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount}, _initialized);
+    _pool.Load(*this, {.Projectiles = _BulletCount, .Impacts = _BulletCount, .DamageKinds = DamageRoom()},
+               _initialized);
 }
 
 } // namespace Quorvex

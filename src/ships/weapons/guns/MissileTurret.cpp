@@ -10,7 +10,8 @@ void MissileTurret::Fields(Base::JsonFields& fields) {
 }
 
 void MissileTurret::OnStart() {
-    _pool.Load(*this, {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount}, _initialized);
+    _pool.Load(*this, {.Projectiles = 3 * _BulletCount, .Impacts = 2 * _BulletCount, .DamageKinds = DamageRoom()},
+               _initialized);
 }
 
 Engine::Routine MissileTurret::Coroutine_Turn() {
