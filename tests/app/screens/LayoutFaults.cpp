@@ -296,7 +296,8 @@ void FindHidingHints(std::vector<std::string>& faults) {
         for (const Engine::Shape* panel : figurePanels) {
             if (!panel->GetObject().IsUnder(callout->GetObject()) &&
                 OverlapArea(bubble, Engine::RectOf(*panel).ScreenRect()) > 0.0f) {
-                faults.push_back(fmt::format("{} lies over {}", callout->GetObject().Path(), panel->GetObject().Path()));
+                faults.push_back(
+                    fmt::format("{} lies over {}", callout->GetObject().Path(), panel->GetObject().Path()));
             }
         }
     }
