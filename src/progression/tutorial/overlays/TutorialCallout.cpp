@@ -1,10 +1,12 @@
 #include "progression/tutorial/overlays/TutorialCallout.h"
 
+#include "building/fleet/preview/NameTagLayout.h"
 #include "building/ship/SlotLook.h"
 #include "core/ui/EaseIn.h"
 #include "core/ui/Kit.h"
 #include "core/ui/widgets/InverseMaskObject.h"
 #include "core/ui/widgets/StatFigure.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "progression/tutorial/overlays/TutorialHighlight.h"
+#include "ships/Ship.h"
 
 namespace Quorvex {
 namespace {
@@ -40,6 +43,9 @@ constexpr float TextCost = 8.0f;
 /// A move must save this much to be made, so that it does not flit between two near equals.
 constexpr float Stickiness = 0.6f;
 constexpr float PanelCost = 1.0f;
+/// A ship shown behind the screens, which a hint about it leaves in sight where there is free room: cheaper than
+/// anything else, so that it never pushes the bubble onto a panel, a text or a control.
+constexpr float ModelCost = 0.5f;
 /// A panel of a ship's figures is read as a whole while the player weighs what the hint asks for: touching it costs
 /// as much as hiding all of it, as with a text.
 constexpr float FiguresCost = 8.0f;
@@ -171,6 +177,14 @@ void TutorialCallout::Settle(const Engine::Rect& frame) {
         for (const TutorialHighlight* marked : root->GetAllInChildren<TutorialHighlight>()) {
             if (marked != _frame.Get() && marked->IsLive() && marked->IsShowing()) {
                 obstacles.push_back({InRoom(room, Engine::RectOf(*marked).ScreenRect()), FrameCost});
+            }
+        }
+    }
+
+    if (Engine::Camera::Main() != nullptr) {
+        for (const Ship* ship : Ship::All()) {
+            if (ship->IsLive() && ship->ShipData) {
+                obstacles.push_back({InRoom(room, NameTagLayout::HullOnScreen(*ship)), ModelCost});
             }
         }
     }
