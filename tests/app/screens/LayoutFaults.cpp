@@ -7,6 +7,7 @@
 #include "core/ui/Theme.h"
 #include "core/ui/ThemedButton.h"
 #include "core/ui/widgets/InverseMaskObject.h"
+#include "core/ui/widgets/StatFigure.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiInspector.h"
@@ -260,8 +261,17 @@ void FindShipsUnderCards(std::vector<std::string>& faults) {
     }
 }
 
-/// A hint's bubble that hides what it points at, another place that a hint marks, or the screen's main button.
+/// A hint's bubble that hides what it points at, another place that a hint marks, the screen's main button, or a panel
+/// of a ship's figures that is open on the screen.
 void FindHidingHints(std::vector<std::string>& faults) {
+    std::set<const Engine::Shape*> figurePanels;
+    if (!IsScreenCovered(false)) {
+        for (const StatFigure* figure : FindLive<StatFigure>()) {
+            if (const auto* panel = figure->GetObject().GetInParents<Engine::Shape>(); panel != nullptr) {
+                figurePanels.insert(panel);
+            }
+        }
+    }
     for (const TutorialCallout* callout : FindLive<TutorialCallout>()) {
         if (!callout->Shown().IsActive()) {
             continue;
@@ -281,6 +291,13 @@ void FindHidingHints(std::vector<std::string>& faults) {
             if (button->Style() == ButtonStyle::Primary && !button->GetObject().IsUnder(callout->GetObject()) &&
                 OverlapArea(bubble, Engine::RectOf(*button).ScreenRect()) > 0.0f) {
                 faults.push_back(fmt::format("{} hides {}", callout->GetObject().Path(), button->GetObject().Path()));
+            }
+        }
+        for (const Engine::Shape* panel : figurePanels) {
+            if (!panel->GetObject().IsUnder(callout->GetObject()) &&
+                OverlapArea(bubble, Engine::RectOf(*panel).ScreenRect()) > 0.0f) {
+                faults.push_back(
+                    fmt::format("{} lies over {}", callout->GetObject().Path(), panel->GetObject().Path()));
             }
         }
     }
