@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/StepSmoothing.h"
-#include "ships/Ship.h"
 
 namespace Quorvex {
 namespace {
@@ -56,28 +55,7 @@ void BattleCamera::OnPhysicsStep() {
     } else {
         FrameFleets(share);
     }
-    if (_zoomedByPlayer) {
-        // The focus may turn or change, and grow beyond the room it had.
-        _OffsetDistance = std::max(_OffsetDistance, Engine::Lerp(_OffsetDistance, ClosestZoom(), share));
-    }
     PlaceCamera();
-}
-
-const Ship* BattleCamera::Focus() const {
-    if (_followTransform) {
-        return _followTransform->GetObject().Get<Ship>();
-    }
-    return FleetFraming::NearestTo(GetTransform().Position());
-}
-
-float BattleCamera::ClosestZoom() const {
-    const Ship* focus = Focus();
-    if (focus == nullptr) {
-        return NearestDistance;
-    }
-    const float distance =
-        FleetFraming::DistanceToShow(*focus, GetTransform().Position(), _CamTransform->Rotation(), FleetView());
-    return std::clamp(distance, NearestDistance, FarthestDistance);
 }
 
 Vector2 BattleCamera::FleetView() const {
@@ -123,7 +101,6 @@ void BattleCamera::FollowShip(float share) {
 
 void BattleCamera::Zoom() {
     const std::span<const Engine::Touch> touches = Input::Touches();
-    const float before = _OffsetDistance;
     if (touches.size() >= 2) {
         const float distance = glm::distance(touches[0].Position, touches[1].Position);
         if (touches[1].Phase == Engine::TouchPhase::Began) {
@@ -134,11 +111,8 @@ void BattleCamera::Zoom() {
     } else {
         _OffsetDistance -= Input::Wheel();
     }
-    const bool zooming = touches.size() >= 2 || Input::Wheel() != 0;
-    _zoomedByPlayer |= zooming;
-    // Closing in stops where the focus would spill under the lists, but never pushes the camera back.
-    const float closest = zooming ? std::min(ClosestZoom(), std::max(before, NearestDistance)) : NearestDistance;
-    _OffsetDistance = std::clamp(_OffsetDistance, closest, FarthestDistance);
+    _zoomedByPlayer |= touches.size() >= 2 || Input::Wheel() != 0;
+    _OffsetDistance = std::clamp(_OffsetDistance, NearestDistance, FarthestDistance);
 }
 
 void BattleCamera::Turn() {

@@ -5,13 +5,11 @@
 namespace Quorvex {
 
 struct OrbitSettings;
-class Ship;
 
 /// The orbit camera, which the player turns by dragging and zooms by pinching or with the wheel. It sits on a pivot
 /// that chases a ship; the camera hangs off the pivot's left side and looks at it. With no ship to chase it keeps
-/// both fleets in the middle of the picture, and fills the picture with them until the player zooms. A zoom stays
-/// within the room between the lists of ships: it closes in on the middle of that room, and no nearer than lets the
-/// ship it closes in on fit there.
+/// both fleets in the middle of the picture, and fills the picture with them until the player zooms.
+/// A zoom by hand goes as near and as far as the orbit allows, whatever then leaves the room between the lists.
 class BattleCamera : public SceneSingleton<BattleCamera> {
 public:
     static constexpr float NearestDistance = 1;
@@ -25,8 +23,6 @@ public:
 
     /// Whether the player has zoomed since the battle began, which ends the framing's say in the distance.
     bool ZoomedByPlayer() const { return _zoomedByPlayer; }
-    /// What a zoom closes in on: the ship that is followed, or else the one nearest the middle of the fleets.
-    const Ship* Focus() const;
 
 private:
     void OnStart() override { PlaceCamera(); }
@@ -34,8 +30,6 @@ private:
     void OnPhysicsStep() override;
 
     void Zoom();
-    /// The nearest that a zoom may come: where the focus still fits between the lists.
-    float ClosestZoom() const;
     void Turn();
     void FrameFleets(float share);
     void FollowShip(float share);

@@ -84,22 +84,4 @@ std::optional<FleetFraming> FleetFraming::Around(Vector3 centre, Quaternion view
     return FleetFraming{centre, *distance};
 }
 
-float FleetFraming::DistanceToShow(const Ship& ship, Vector3 centre, Quaternion view, Vector2 halfView) {
-    const Vector3 offset = glm::conjugate(view) * (ship.GetTransform().Position() - centre);
-    return EyeDistance(offset, ship.ShipData ? ReachOf(ship) : 0.0f, halfView);
-}
-
-const Ship* FleetFraming::NearestTo(Vector3 place) {
-    const Ship* nearest = nullptr;
-    float least = std::numeric_limits<float>::max();
-    for (const Ship* ship : Ship::All()) {
-        if (const float distance = glm::distance(ship->GetTransform().Position(), place);
-            IsFramed(*ship) && !ship->IsDestroyed() && distance < least) {
-            nearest = ship;
-            least = distance;
-        }
-    }
-    return nearest;
-}
-
 } // namespace Quorvex

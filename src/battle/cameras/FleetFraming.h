@@ -6,8 +6,6 @@
 
 namespace Quorvex {
 
-class Ship;
-
 /// Where a camera must look, and from how far, to show every ship but the fighters.
 struct FleetFraming {
     /// For a camera with this rotation. `halfView` holds the tangents of half the angles, across and upwards, that the
@@ -15,11 +13,6 @@ struct FleetFraming {
     static std::optional<FleetFraming> Find(Quaternion view, Vector2 halfView, float clearance);
     /// The same for a camera that must keep `centre` in the middle of its view.
     static std::optional<FleetFraming> Around(Vector3 centre, Quaternion view, Vector2 halfView, float clearance);
-    /// How far back from `centre` a camera with this rotation must stand for the hull of `ship` to fit inside
-    /// `halfView`.
-    static float DistanceToShow(const Ship& ship, Vector3 centre, Quaternion view, Vector2 halfView);
-    /// Of the ships that a framing shows, the one nearest to `place`; none when there is no such ship.
-    static const Ship* NearestTo(Vector3 place);
 
     Vector3 Centre;
     float Distance = 0;

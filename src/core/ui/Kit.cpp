@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizationAndFontChangerComponent.h"
 #include "core/ui/Spin.h"
+#include "core/ui/widgets/StatFigure.h"
 
 namespace Quorvex::Kit {
 namespace {
@@ -200,6 +201,7 @@ Engine::Image& Icon(Parent parent, std::string_view icon, float size, Engine::Co
 
 Engine::Text& StatRow(Parent parent, std::string_view key, std::string_view icon, Engine::Color color) {
     RectTransform& row = Row(parent, std::string(key)).SetHeight(48.0f);
+    row.Add<StatFigure>();
     if (!icon.empty()) {
         Icon(row, icon, 36.0f, color);
     }

@@ -115,7 +115,7 @@ std::string WithIcon(std::string_view icon, std::string_view text);
 Engine::Image& Icon(Parent parent, std::string_view icon, float size = 40.0f, Engine::Color color = Theme::Text);
 /// An undistorted picture that covers its parent until it is placed, and is blank until it has a sprite.
 Engine::Image& Picture(Parent parent, std::string name);
-/// A row of icon, dim label and, at the right, a figure, which it gives.
+/// A row of icon, dim label and, at the right, a figure, which it gives. Hints keep off the panel that holds it.
 Engine::Text& StatRow(Parent parent, std::string_view key, std::string_view icon = {},
                       Engine::Color color = Theme::Cyan);
 /// Says, in the middle of its parent, why a list is empty. Gives the text; its parent object is the whole note.

@@ -7,6 +7,7 @@
 #include "core/ui/Theme.h"
 #include "core/ui/ThemedButton.h"
 #include "core/ui/widgets/InverseMaskObject.h"
+#include "core/ui/widgets/StatFigure.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiInspector.h"
@@ -225,20 +226,20 @@ void FindCrowdedShips(std::vector<std::string>& faults) {
 }
 
 /// Ships in battle that the camera lets pass under the cards of the ships. Once the player has zoomed the orbit
-/// camera, the others may leave the room between the lists, but not the ship that the zoom closes in on.
+/// camera, whatever the zoom leaves out of the room between the lists is the player's choice.
 void FindShipsUnderCards(std::vector<std::string>& faults) {
     constexpr float MostUnder = 0.25f;
     const std::vector<GameShipInfoUI*> cards = FindLive<GameShipInfoUI>();
     if (cards.empty() || IsScreenCovered()) {
         return;
     }
-    const BattleCamera* orbit = BattleCamera::Instance.Get();
-    const bool zoomed = orbit != nullptr && orbit->IsLive() && orbit->ZoomedByPlayer();
-    const Ship* focus = zoomed ? orbit->Focus() : nullptr;
+    if (const BattleCamera* orbit = BattleCamera::Instance.Get();
+        orbit != nullptr && orbit->IsLive() && orbit->ZoomedByPlayer()) {
+        return;
+    }
     const Battlefield* battle = Battlefield::Current();
     for (const Ship* ship : Ship::All()) {
-        if (!ship->IsLive() || !ship->ShipData || ship->IsFighter() || ship->IsDestroyed() || battle == nullptr ||
-            (zoomed && ship != focus)) {
+        if (!ship->IsLive() || !ship->ShipData || ship->IsFighter() || ship->IsDestroyed() || battle == nullptr) {
             continue;
         }
         // One that has jumped out of the battle space is on its way back, and the camera does not chase it.
@@ -253,22 +254,24 @@ void FindShipsUnderCards(std::vector<std::string>& faults) {
         for (const GameShipInfoUI* card : cards) {
             under += OverlapArea(hull, Engine::RectOf(*card).ScreenRect());
         }
-        if (ship == focus) {
-            // It must fit between the lists as a whole, however large it has grown.
-            const Engine::Rect shown = hull.Intersection({Vector2(0.0f), Vector2(Engine::Screen::Size())});
-            if (under > HullShare * Area(shown) || Area(shown) < (1.0f - HullShare) * Area(hull)) {
-                faults.push_back(fmt::format("ship {}, which the zoom closes in on, spills out between the lists",
-                                             ship->ShipData->Name));
-            }
-        } else if (under > MostUnder * Area(hull)) {
+        if (under > MostUnder * Area(hull)) {
             faults.push_back(fmt::format("ship {} passes under the cards of the ships, by {:.0f}%",
                                          ship->ShipData->Name, 100.0f * under / Area(hull)));
         }
     }
 }
 
-/// A hint's bubble that hides what it points at, another place that a hint marks, or the screen's main button.
+/// A hint's bubble that hides what it points at, another place that a hint marks, the screen's main button, or a panel
+/// of a ship's figures that is open on the screen.
 void FindHidingHints(std::vector<std::string>& faults) {
+    std::set<const Engine::Shape*> figurePanels;
+    if (!IsScreenCovered(false)) {
+        for (const StatFigure* figure : FindLive<StatFigure>()) {
+            if (const auto* panel = figure->GetObject().GetInParents<Engine::Shape>(); panel != nullptr) {
+                figurePanels.insert(panel);
+            }
+        }
+    }
     for (const TutorialCallout* callout : FindLive<TutorialCallout>()) {
         if (!callout->Shown().IsActive()) {
             continue;
@@ -288,6 +291,13 @@ void FindHidingHints(std::vector<std::string>& faults) {
             if (button->Style() == ButtonStyle::Primary && !button->GetObject().IsUnder(callout->GetObject()) &&
                 OverlapArea(bubble, Engine::RectOf(*button).ScreenRect()) > 0.0f) {
                 faults.push_back(fmt::format("{} hides {}", callout->GetObject().Path(), button->GetObject().Path()));
+            }
+        }
+        for (const Engine::Shape* panel : figurePanels) {
+            if (!panel->GetObject().IsUnder(callout->GetObject()) &&
+                OverlapArea(bubble, Engine::RectOf(*panel).ScreenRect()) > 0.0f) {
+                faults.push_back(
+                    fmt::format("{} lies over {}", callout->GetObject().Path(), panel->GetObject().Path()));
             }
         }
     }

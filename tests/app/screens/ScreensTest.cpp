@@ -263,11 +263,9 @@ TEST_P(Screens, OfTheMap) {
         {"battle", "tap BattleButton\n wait 6"},
         {"battle-pause", "tap PauseButton"},
         {"battle-ship", "tap ResumeButton\n tap PlayerShips/ShipCard\n wait 1"},
-        {"battle-ship-zoomed", "scroll 50%,50% 99\n wait 2"},
         {"battle-control", "tap FullControlButton\n wait 1"},
         {"battle-victory", "tap ExitFullControlButton\n wait-for ReturnButton 200\n wait 1"},
         {"battle-large", "tap ReturnButton\n wait-scene ArenaScene\n wait 1\n battle 12\n tap BattleButton\n wait 3"},
-        {"battle-large-zoomed", "scroll 50%,50% 99\n wait 2"},
         {"battle-defeat",
          "tap PauseButton\n tap SurrenderButton\n tap-if Prompt/Ok 1\n wait-for ReturnButton\n wait 1"},
     });

@@ -1,9 +1,12 @@
 #include "progression/tutorial/overlays/TutorialCallout.h"
 
+#include "building/fleet/preview/NameTagLayout.h"
 #include "building/ship/SlotLook.h"
 #include "core/ui/EaseIn.h"
 #include "core/ui/Kit.h"
 #include "core/ui/widgets/InverseMaskObject.h"
+#include "core/ui/widgets/StatFigure.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "progression/tutorial/overlays/TutorialHighlight.h"
+#include "ships/Ship.h"
 
 namespace Quorvex {
 namespace {
@@ -39,6 +43,12 @@ constexpr float TextCost = 8.0f;
 /// A move must save this much to be made, so that it does not flit between two near equals.
 constexpr float Stickiness = 0.6f;
 constexpr float PanelCost = 1.0f;
+/// A ship shown behind the screens, which a hint about it leaves in sight where there is free room: cheaper than
+/// anything else, so that it never pushes the bubble onto a panel, a text or a control.
+constexpr float ModelCost = 0.5f;
+/// A panel of a ship's figures is read as a whole while the player weighs what the hint asks for: touching it costs
+/// as much as hiding all of it, as with a text.
+constexpr float FiguresCost = 8.0f;
 /// How much of a panel a hint that blocks nothing may cover before it steps aside, as a share of the bubble.
 constexpr float MostOverPanels = 0.15f;
 
@@ -67,6 +77,14 @@ Engine::Rect InRoom(const RectTransform& room, const Engine::Rect& screenRect) {
 std::vector<Obstacle> Obstacles(const RectTransform& room, const Engine::Object& hints) {
     const Vector2 screen(Engine::Screen::Size());
     const float most = 0.5f * screen.x * screen.y;
+    std::vector<const Engine::Object*> figurePanels;
+    for (const Engine::Object* root : hints.GetScene().Roots()) {
+        for (const StatFigure* figure : root->GetAllInChildren<StatFigure>()) {
+            if (const auto* panel = figure->GetObject().GetInParents<Engine::Shape>(); figure->IsLive() && panel) {
+                figurePanels.push_back(&panel->GetObject());
+            }
+        }
+    }
     std::vector<Obstacle> found;
     const auto add = [&](const Engine::Rect& place, float cost, bool whole, bool panel) {
         if (place.Width() > 0.0f && place.Height() > 0.0f && place.Width() * place.Height() < most) {
@@ -93,7 +111,8 @@ std::vector<Obstacle> Obstacles(const RectTransform& room, const Engine::Object&
                 add(graphic->GetRect().ScreenRect(), main ? MainButtonCost : ControlCost, false, false);
             } else if (dynamic_cast<const Engine::Shape*>(graphic) != nullptr && graphic->RaycastTarget &&
                        object.GetInParents<Engine::Selectable>() == nullptr) {
-                add(graphic->GetRect().ScreenRect(), PanelCost, false, true);
+                const bool figures = std::ranges::find(figurePanels, &object) != figurePanels.end();
+                add(graphic->GetRect().ScreenRect(), figures ? FiguresCost : PanelCost, figures, true);
             }
         }
     }
@@ -158,6 +177,14 @@ void TutorialCallout::Settle(const Engine::Rect& frame) {
         for (const TutorialHighlight* marked : root->GetAllInChildren<TutorialHighlight>()) {
             if (marked != _frame.Get() && marked->IsLive() && marked->IsShowing()) {
                 obstacles.push_back({InRoom(room, Engine::RectOf(*marked).ScreenRect()), FrameCost});
+            }
+        }
+    }
+
+    if (Engine::Camera::Main() != nullptr) {
+        for (const Ship* ship : Ship::All()) {
+            if (ship->IsLive() && ship->ShipData) {
+                obstacles.push_back({InRoom(room, NameTagLayout::HullOnScreen(*ship)), ModelCost});
             }
         }
     }
